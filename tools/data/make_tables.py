@@ -1,0 +1,527 @@
+#!/usr/bin/env python3
+"""Writes Aerolane's ten data tables (assets/data/*.csv).
+
+Every balance number and every name and description the game shows comes from these
+tables, so this script is where the game is balanced.  Each table is written the way the
+loader reads it: transposed (one file line per table column), CRLF line ends, no line
+break after the last line, UTF-8 without BOM.  File line 0 holds an ASCII label per
+table row (its field count fixes the number of rows), line 1 a Chinese note per row,
+and data line c (file line c + 2) holds column c.
+
+Usage:
+    make_tables.py            write the tables into assets/data/
+    make_tables.py --out DIR  write them somewhere else
+    make_tables.py --check    exit 1 if the files on disk differ from this script
+
+Timing facts the numbers below rest on (they are the game's rules, not table values):
+the fixed step is 0.02 s and a pace step needs more than 0.03 s, so the distance moves
+25 times a second: 3 per step below 5000 (75 a second), then 4, 5 and 6 per step from
+5000, 10000 and 20000.  A run reaches 2000 after about 27 s, 5000 after 67 s, 10000
+after 117 s, 20000 after 197 s and 30000 after 263 s of normal flight.  The difficulty
+level is the distance in thousands (1 below 1000), up to the cap of all_data col 12.
+"""
+
+import argparse
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+DATA_DIR = REPO / "assets" / "data"
+
+
+class TableError(ValueError):
+    """A table that the game's loader would misread; the message names the cell."""
+
+
+@dataclass
+class Table:
+    """One table in game orientation: cells[row][column].
+
+    `labels` and `notes` become the two header lines (one entry per row); the number of
+    labels is the number of rows the loader will build.
+    """
+
+    file: str
+    labels: list
+    notes: list
+    columns: list  # one list of cells per column, row 0 first
+
+    def cell(self, row, col):
+        return self.columns[col][row]
+
+
+def cell_text(value):
+    """Cells in plain decimal: integers as they are, decimals with a point."""
+    if isinstance(value, bool):
+        raise TypeError("a table cell cannot be a bool")
+    if isinstance(value, float):
+        text = repr(value)
+        if "e" in text or "n" in text:
+            raise TableError(f"{value!r} is not a plain decimal")
+        return text
+    return str(value)
+
+
+def render(table):
+    """The file's bytes, exactly as the loader expects them."""
+    rows = len(table.labels)
+    if len(table.notes) != rows:
+        raise TableError(f"{table.file}: {rows} row labels but {len(table.notes)} notes")
+    for label in table.labels:
+        if not label.isascii():
+            raise TableError(f"{table.file}: row label {label!r} is not ASCII")
+    lines = [table.labels, table.notes]
+    for c, column in enumerate(table.columns):
+        if len(column) != rows:
+            raise TableError(
+                f"{table.file}: column {c} has {len(column)} cells, the table has {rows} rows")
+        try:
+            lines.append([cell_text(v) for v in column])
+        except TableError as err:
+            raise TableError(f"{table.file}: column {c}: {err}") from None
+    for n, fields in enumerate(lines):
+        for r, text in enumerate(fields):
+            if any(ch in text for ch in ",\r\n"):
+                raise TableError(
+                    f"{table.file}: line {n}, field {r} holds a comma or a line break: {text!r}")
+    return "\r\n".join(",".join(fields) for fields in lines).encode("utf-8")
+
+
+def by_columns(values):
+    """[(label, value), ...] to the two-row column list all_data-style tables use."""
+    return [[label, value] for label, value in values]
+
+
+# ---------------------------------------------------------------------------------------
+# Flight tuning: all_data.  One data line per value; row 0 the label, row 1 the value.
+# ---------------------------------------------------------------------------------------
+
+LEVEL_CAP_DISTANCE = 15000  # difficulty stops rising at level 15
+WAVE_INTERVAL = 1.6  # seconds, minus 0.06 per level: 1.54 s at level 1, 0.7 s at 15
+FALL_TIME = 6.0  # seconds for an enemy to fall 1500 ...
+FALL_TIME_PER_LEVEL = 0.2  # ... minus this per level: 5.8 s at level 1, 3.0 s at 15
+VOLLEY_INTERVAL = 0.11  # the counter fires on the first 0.02 s step at or past this
+RAMPAGE_SECONDS = 8.0
+
+ALL_DATA = [
+    # Meteors fall 1600 (from 700 to -900); the plane sits near -400, 1100 below the
+    # start.  They come after a 1.8 s warning, so even the fastest, 1.6 s, leaves a
+    # plane that reacts to the warning more than 2.9 s to change column.
+    ("meteor_fall_to_5000", 2.4),
+    ("meteor_fall_to_10000", 2.2),
+    ("meteor_fall_to_15000", 2.0),
+    ("meteor_fall_to_20000", 1.8),
+    ("meteor_fall_beyond", 1.6),
+    # Meteors take every hit point, so none come in the first 2000: a new player's
+    # first flights end by enemies, which teach the game, not by one unlucky column.
+    # The first single meteor comes 12 s after 2000 (about 2900).
+    ("meteor1_from", 2000),
+    ("meteor1_period", 12.0),
+    # Three meteors from 5000 (first near 6600), five from 10000 (first near 13000);
+    # a larger strike restarts the smaller timers, so they never pile up.
+    ("meteor3_from", 5000),
+    ("meteor3_period", 16.0),
+    ("meteor5_from", 10000),
+    ("meteor5_period", 24.0),
+    # Waves and falls are tuned together: the gap between two waves (fall speed times
+    # wave interval) stays near 400 at level 1 and 350 at the cap, so the plane always
+    # has the same room to change lane, only less time.
+    ("wave_interval", WAVE_INTERVAL),
+    ("level_cap_distance", LEVEL_CAP_DISTANCE),
+    # Kind 9 hardens by one hit point per distance past 20000; the lane of kind 0 that
+    # every wave keeps stays the way through, so only the long runs feel it.
+    ("kind9_harden_from", 20000),
+    ("unused14", 0),
+    ("kind9_harden_step", 500),
+    ("fall_time", FALL_TIME),
+    # During a sprint waves come every 0.15 s; at 0.8 s a fall about five waves are on
+    # screen, and the sprint's end clears them all into pickups.
+    ("sprint_fall_time", 0.8),
+    ("fall_time_per_level", FALL_TIME_PER_LEVEL),
+    # 8.3 volleys a second: a new plane (damage 1, one bullet) kills a kind 0 (3 hit
+    # points) in 0.36 s, a quarter of the early wave interval.
+    ("volley_interval", VOLLEY_INTERVAL),
+    # 2400 a second: a bullet reaches the top of the damage zone (y 550) from the
+    # plane's post in 0.4 s, so aiming feels immediate.
+    ("bullet_flight_time", 0.5),
+    # Plane 4's spreads: double fire is a narrow fan of three, the rampage a wide fan of
+    # four that reaches the side lanes from the middle.
+    ("p4_double_angle", 10),
+    ("p4_double_offset", 30),
+    ("p4_rampage_inner_angle", 8),
+    ("p4_rampage_inner_offset", 20),
+    ("p4_rampage_outer_angle", 18),
+    ("p4_rampage_outer_offset", 45),
+    # The skill's shield lasts 10 s from the press; the rampage starts after the skill
+    # animation and ends the shield when it ends, so 8 s keeps both about as long.
+    ("p4_rampage_seconds", RAMPAGE_SECONDS),
+    ("unused28", 0),
+    # Free box: a small daily treat, with one fixed larger prize that the menu announces.
+    ("free_box_gold_min", 100),
+    ("free_box_gold_max", 300),
+    ("free_box_jackpot_draw_min", 3),
+    ("free_box_jackpot_draw_max", 8),
+    ("free_box_jackpot_gold", 1000),
+]
+
+# ---------------------------------------------------------------------------------------
+# Enemies and waves.
+# ---------------------------------------------------------------------------------------
+
+# Hit points of the ten normal kinds.  Every wave from 2000 on keeps one kind 0, so the
+# easy lane is always there; the other kinds measure a plane.  Kind k needs about
+# hp / (8.3 x damage) seconds of fire, and a lane has to be cleared within about one wave
+# interval (1.5 s early, 1 s at 10000), so a single-bullet plane clears kind 1-2 lanes
+# near level 2, kind 5 near level 6, kind 9 near level 35; plane 4's two bullets halve
+# that.  Killing more lanes means more drops, which is where upgrades pay back.
+ENEMY_HP = [3, 8, 14, 22, 34, 50, 75, 110, 160, 240]
+
+# Wave patterns: height offsets of the five slots, added to 740.  An enemy falls 1500 and
+# is removed only at y <= -700, so an offset above 60 would leave it standing at the
+# bottom of the field for good; offsets stay within -90..50 (a margin below that edge;
+# spawns at 650..790, all above the screen's top at 568).
+MAX_OFFSET = 50
+WAVE_PATTERNS = [
+    ("flat", [0.0, 0.0, 0.0, 0.0, 0.0]),
+    ("v", [50.0, 5.0, -40.0, 5.0, 50.0]),  # the middle comes first
+    ("inverted_v", [-40.0, 5.0, 50.0, 5.0, -40.0]),  # the sides come first
+    ("diagonal", [-90.0, -55.0, -20.0, 15.0, 50.0]),  # left first, right last
+    ("zigzag", [50.0, -40.0, 50.0, -40.0, 50.0]),
+]
+
+# ---------------------------------------------------------------------------------------
+# Pickups: drop weights of the ten kinds, in percent of the ordinary draw.  The box
+# enemy's draw uses kinds 0, 6, 7, 8 only, which must not all be 0.
+# ---------------------------------------------------------------------------------------
+
+PICKUPS = [
+    ("coin", 60),  # 1 gold: the common drop
+    ("sprint_item", 2),
+    ("bomb_item", 2),
+    ("double_fire", 4),  # 10 s of double fire: the most common power-up
+    ("sprint", 2),
+    ("gem10", 15),
+    ("gem20", 6),
+    ("gem30", 3),
+    ("shield", 3),  # 5 s
+    ("repair", 3),  # one hit point, or a 3 s shield at full health
+]
+# An ordinary kill is worth 0.6 + 1.5 + 1.2 + 0.9 = 4.2 gold on average when collected.
+
+# ---------------------------------------------------------------------------------------
+# Plane skills: skill_data, column = skill id - 1.
+# ---------------------------------------------------------------------------------------
+
+EXTRA_LIFE_HP = 2  # plane 1 comes back with 2 of its 3 hit points
+DOUBLE_FIRE_BONUS = 15  # plane 2: +15 per bullet is 16x a new plane, 1.25x a level-60 one
+RAMPAGE_COOLDOWN = 30  # plane 4: a third of the time shielded without pilot 5
+SKILLS = [
+    ("涅槃重生", f"生命耗尽时原地重生一次，恢复{EXTRA_LIFE_HP}点生命", EXTRA_LIFE_HP),
+    ("烈焰双发", f"双发火力期间每发子弹伤害+{DOUBLE_FIRE_BONUS}", DOUBLE_FIRE_BONUS),
+    # Not read by the flight: plane 3's strength is its table row (4 hit points).
+    ("坚固机身", "机身坚固，拥有4点生命", 4),
+    (
+        "天罚暴走",
+        f"无敌10秒并发动暴走，四向弹幕横扫{RAMPAGE_SECONDS:g}秒，冷却{RAMPAGE_COOLDOWN}秒",
+        RAMPAGE_COOLDOWN,
+    ),
+    # Not read by the flight: plane 4's double fire is a fan of three by the rules.
+    ("三向散射", "双发火力时改为三向散射", 3),
+]
+
+# ---------------------------------------------------------------------------------------
+# Planes: plane_data (file plane_all_data.csv), column = plane 0..4.
+# ---------------------------------------------------------------------------------------
+
+GOLD, DIAMOND = 0, 1
+
+
+@dataclass
+class Plane:
+    name: str
+    desc: str
+    hp: int
+    level_cap: int
+    stars: int
+    price: int
+    price_currency: int
+    attack_per_level: int
+    levelup_cost: int  # the next level costs this x the displayed level
+    skills: str
+    gold_bonus: int
+
+
+# Every plane shoots level + 1 per bullet; what a plane adds is its level cap, its hit
+# points, its skill and its gold bonus.  Attack per level x cap is the hangar's maximum
+# attack; plane 4 reaches 64000 of the bar's 65000.
+#
+# Levelling to the cap costs cost x cap x (cap - 1) / 2: 39000, 85750, 177000, 313950
+# and 505600 gold.  The 2000 starting gold takes plane 0 to level 9 at once (damage 9),
+# which is the first lesson in what upgrades do.
+PLANES = [
+    Plane("疾风", "入门战机，轻快灵活，适合新手熟悉航线", 3, 40, 1, 0, GOLD, 300, 50, "x", 0),
+    Plane("雷霆", "坠毁时可原地重生一次，容错更高", 3, 50, 2, 20000, GOLD, 400, 70, "1", 5),
+    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 4, 60, 3, 60000, GOLD, 500, 100, "2", 10),
+    Plane("苍穹", "机身坚固，生命更多，金币收益更高", 4, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
+    Plane("天罚", "常驻双发，可发动暴走技能无敌横扫全场", 5, 80, 5, 1000, DIAMOND, 800, 160, "4|5", 20),
+]
+
+# ---------------------------------------------------------------------------------------
+# Pilots: jsy_info_data (column = pilot) and jsy_skill_data (row = skill row 1..10,
+# column 0 the display template "before/after", column s the value at s stars).
+# ---------------------------------------------------------------------------------------
+
+PILOTS = [
+    # name, description, skill line 0, skill line 1, title (free text), line count
+    ("凌霄", "王牌冲刺手，让起飞冲刺和最后冲刺飞得更远", "起飞冲刺", "最后冲刺", "冲刺型", 2),
+    ("赤羽", "后勤专家，每局能带上更多更强的道具", "冲刺道具", "炸弹", "道具型", 2),
+    ("星澜", "精打细算，每局结算获得更多金币", "金币加成", "无", "财富型", 1),
+    ("墨影", "神秘的僚机驾驶员，行踪成谜", "僚机协同", "无", "神秘型", 1),
+    ("青鸾", "神射手，所有战机子弹伤害提升", "火力强化", "无", "火力型", 1),
+    ("金翎", "天罚的专属驾驶员，暴走技能冷却更短", "暴走冷却", "无", "技能型", 1),
+]
+
+
+def per_star(first, step, every=1):
+    """15 star values rising by `step` every `every` stars."""
+    return [first + step * (s // every) for s in range(15)]
+
+
+# (label, note, template, values at stars 1..15).  A seated pilot has at least one star,
+# so every pilot helps from its first star and a fifteen-star pilot is a build of its own.
+PILOT_SKILL_ROWS = [
+    # The start sprint adds (value / 1000) x 5 per step over 201 steps: about the value
+    # in extra distance, on top of the item's 3000.  Only whole thousands count.
+    ("cc_start", "凌霄:起飞冲刺(千)", "起飞冲刺距离+/",
+     [1000, 1000, 2000, 2000, 2000, 3000, 3000, 3000, 4000, 4000, 5000, 5000, 6000, 6000, 7000]),
+    # The last sprint gains value / 40 steps of 40: again about the value in distance,
+    # on top of its 1040.
+    ("cc_last", "凌霄:最后冲刺", "最后冲刺距离+/", per_star(200, 200)),
+    # Carry limits start above the 3 everyone has; the sprint item's power is its length
+    # in percent (50 + power / 2 steps).
+    ("item0_max", "赤羽:冲刺道具上限", "冲刺道具携带上限/个", per_star(4, 1, every=3)),
+    ("item0_power", "赤羽:冲刺道具时长%", "冲刺道具时长+/%", per_star(10, 10)),
+    ("item1_max", "赤羽:炸弹上限", "炸弹携带上限/个", per_star(4, 1, every=3)),
+    # Shown from the eleventh star; a bomb already clears the whole screen, so the
+    # flight has nothing to scale with it (see docs/data.md).
+    ("item1_power", "赤羽:炸弹威力%", "炸弹威力+/%", per_star(5, 5)),
+    ("gold_bonus", "星澜:金币加成%", "结算金币+/%", per_star(4, 4)),
+    ("wingman", "墨影:仅显示", "僚机协同+/%", per_star(2, 2)),
+    ("attack_bonus", "青鸾:攻击加成%", "子弹伤害+/%", per_star(4, 4)),
+    # Replaces plane 4's 30 s cooldown; at fifteen stars the 10 s shield is up about
+    # two thirds of the time.
+    ("skill_cooldown", "金翎:暴走冷却秒", "暴走冷却/秒", per_star(28, -1)),
+]
+
+# ---------------------------------------------------------------------------------------
+# Shop cards: shop_data, column = card 0 (power-up) and 1..6 (stock items 0..5).
+# ---------------------------------------------------------------------------------------
+
+START_SPRINT_DISTANCE = 201 * 15  # 201 steps at 15 without pilot 0
+LAST_SPRINT_DISTANCE = 26 * 40  # 26 steps at 40
+
+
+def about(distance):
+    """A distance as the player reads it: to the nearest hundred."""
+    return round(distance, -2)
+
+
+SHOP = [
+    # name, description ("|" is a line break), icon, buy, sell.  The power-up card's
+    # price comes from the plane table, so its price cells are not read.
+    ("战机强化", "出战战机提升1级|子弹伤害随等级提高", "icon_powerup", 0, 0),
+    # Cards 1 and 2: the game appends the carry limit to the description.
+    ("冲刺道具", "飞行中点击使用|高速冲刺并无敌|每局最多携带", "icon_item0", 300, 100),
+    ("炸弹", "飞行中点击使用|清除全屏敌机和陨石|每局最多携带", "icon_item1", 400, 130),
+    ("起飞冲刺", f"开局2秒内点击使用|冲刺约{about(START_SPRINT_DISTANCE)}米", "icon_item2", 800, 260),
+    ("随机接力", "坠毁时换乘一架随机战机|满血继续飞行", "icon_item3", 600, 200),
+    ("王牌接力", "坠毁时换乘最强的战机|满血继续飞行", "icon_item4", 1000, 330),
+    ("最后冲刺", f"坠毁后再冲刺约{about(LAST_SPRINT_DISTANCE)}米", "icon_item5", 500, 160),
+]
+# A new player's flight brings about 200-300 gold, so an item is one or two flights'
+# worth: a choice, not a habit.  Selling pays back about a third.
+
+# Free-diamond tiers: diamonds and weight (shown as a percent; the weights sum to 100).
+# One video pays 11 diamonds on average, ten a day about 110: a relive (50) is a day's
+# half, plane 3 (400) under a week, plane 4 (1000) about ten days.
+DIAMOND_TIERS = [(5, 50), (10, 30), (20, 15), (50, 5)]
+
+
+# ---------------------------------------------------------------------------------------
+# Building the tables.
+# ---------------------------------------------------------------------------------------
+
+
+def all_data():
+    return Table("all_data.csv", ["name", "value"], ["名称", "数值"], by_columns(ALL_DATA))
+
+
+def enemy_data():
+    columns = [[f"kind{k}", hp] for k, hp in enumerate(ENEMY_HP)]
+    return Table("enemy_data.csv", ["kind", "hp"], ["敌机种类", "生命值"], columns)
+
+
+def offy_data():
+    labels = ["pattern"] + [f"slot{s}" for s in range(5)]
+    notes = ["阵型"] + [f"第{s}列高度偏移" for s in range(5)]
+    columns = [[name] + offsets for name, offsets in WAVE_PATTERNS]
+    return Table("offy_data.csv", labels, notes, columns)
+
+
+def item_data():
+    # Row 0's cell count (the number of data lines) is the number of kinds drawn.
+    return Table("item_data.csv", ["kind", "weight"], ["掉落物", "掉落权重"], by_columns(PICKUPS))
+
+
+def skill_data():
+    columns = [[f"skill{i + 1}", name, desc, value] for i, (name, desc, value) in enumerate(SKILLS)]
+    return Table(
+        "skill_data.csv",
+        ["id", "name", "desc", "value"],
+        ["技能编号", "技能名", "技能说明", "技能数值"],
+        columns,
+    )
+
+
+def plane_data():
+    labels = ["name", "desc", "hp", "level_cap", "stars", "price", "price_currency",
+              "attack_per_level", "attack_max", "levelup_cost", "levelup_currency",
+              "skills", "gold_bonus"]
+    notes = ["名称", "描述", "生命值", "等级上限", "星级", "价格", "价格货币(0金币1钻石)",
+             "每级战力", "最大战力", "升级费用系数", "升级货币(0金币1钻石)",
+             "技能编号(|分隔 x无)", "金币加成%"]
+    columns = [
+        [p.name, p.desc, p.hp, p.level_cap, p.stars, p.price, p.price_currency,
+         p.attack_per_level, p.attack_per_level * p.level_cap, p.levelup_cost, GOLD,
+         p.skills, p.gold_bonus]
+        for p in PLANES
+    ]
+    return Table("plane_all_data.csv", labels, notes, columns)
+
+
+def jsy_info_data():
+    labels = ["id", "name", "desc", "skill0", "skill1", "title", "skill_count"]
+    notes = ["编号", "名字", "描述", "技能一", "技能二", "称号", "技能数"]
+    columns = [[f"pilot{i}", *pilot] for i, pilot in enumerate(PILOTS)]
+    return Table("jsy_info_data.csv", labels, notes, columns)
+
+
+def jsy_skill_data():
+    labels = ["star"] + [label for label, _, _, _ in PILOT_SKILL_ROWS]
+    notes = ["星级"] + [note for _, note, _, _ in PILOT_SKILL_ROWS]
+    columns = [["text"] + [template for _, _, template, _ in PILOT_SKILL_ROWS]]
+    for s in range(15):
+        columns.append([f"star{s + 1}"] + [values[s] for _, _, _, values in PILOT_SKILL_ROWS])
+    return Table("jsy_skill_data.csv", labels, notes, columns)
+
+
+def shop_data():
+    columns = [[f"card{i}", *card] for i, card in enumerate(SHOP)]
+    return Table(
+        "shop_data.csv",
+        ["card", "name", "desc", "icon", "buy", "sell"],
+        ["卡片", "名称", "描述(|换行)", "图标", "买价", "卖价"],
+        columns,
+    )
+
+
+def diamond_data():
+    columns = [[f"tier{t}", amount, weight] for t, (amount, weight) in enumerate(DIAMOND_TIERS)]
+    return Table("diamond_data.csv", ["tier", "diamonds", "weight"], ["档位", "钻石", "权重%"], columns)
+
+
+def tables():
+    """The ten tables in the game's loading order."""
+    return [jsy_skill_data(), jsy_info_data(), item_data(), enemy_data(), offy_data(),
+            all_data(), plane_data(), skill_data(), diamond_data(), shop_data()]
+
+
+# ---------------------------------------------------------------------------------------
+# Rules the rest of the game relies on; a tuning pass that breaks one stops here.
+# ---------------------------------------------------------------------------------------
+
+
+def require(ok, what):
+    if not ok:
+        raise TableError(what)
+
+
+def check_rules():
+    values = dict(ALL_DATA)
+    require(len(ALL_DATA) == 34, "all_data needs columns 0..33")
+    cap_level = LEVEL_CAP_DISTANCE // 1000
+    require(FALL_TIME - FALL_TIME_PER_LEVEL * cap_level >= 2.5,
+            "enemies fall in under 2.5 s at the level cap")
+    require(WAVE_INTERVAL - 0.06 * cap_level > 0.3, "waves overlap at the level cap")
+    require(values["free_box_gold_min"] <= values["free_box_gold_max"], "free box prize range")
+    require(values["free_box_jackpot_draw_min"] >= 1, "jackpot draw 0 would never pay")
+    require(len(ENEMY_HP) == 10 and ENEMY_HP == sorted(ENEMY_HP), "enemy hit points must rise")
+    for name, offsets in WAVE_PATTERNS:
+        require(len(offsets) == 5, f"pattern {name} needs five slots")
+        require(all(-168 < o <= MAX_OFFSET for o in offsets),
+                f"pattern {name}: offsets outside -168..{MAX_OFFSET} spawn on screen or never leave")
+    require(len(WAVE_PATTERNS) == 5, "five wave patterns")
+    weights = dict(PICKUPS)
+    require(len(PICKUPS) == 10, "ten pickup kinds")
+    require(any(weights[k] > 0 for k in ("coin", "gem20", "gem30", "shield")),
+            "the box enemy's draw (kinds 0, 6, 7, 8) is empty")
+    require(len(PLANES) == 5, "five planes")
+    for i, p in enumerate(PLANES):
+        require(1 <= p.hp <= 5, f"plane {i}: hit points must fit the five pips")
+        require(p.price_currency in (GOLD, DIAMOND), f"plane {i}: currency")
+        ids = [] if p.skills == "x" else [int(k) for k in p.skills.split("|")]
+        require(len(ids) <= 4, f"plane {i}: the hangar shows at most four skills")
+        require(all(1 <= k <= len(SKILLS) for k in ids), f"plane {i}: unknown skill id")
+    require(EXTRA_LIFE_HP <= PLANES[1].hp, "plane 1 comes back with more than its hit points")
+    require(len(PILOTS) == 6, "six pilots")
+    require([count for *_, count in PILOTS] == [2, 2, 1, 1, 1, 1], "pilot skill line counts")
+    require(len(PILOT_SKILL_ROWS) == 10, "ten pilot skill rows")
+    for label, _, template, values in PILOT_SKILL_ROWS:
+        require(template.count("/") == 1, f"{label}: the template needs exactly one '/'")
+        require(len(values) == 15 and all(isinstance(v, int) for v in values),
+                f"{label}: fifteen integer star values")
+    cooldowns = dict((label, v) for label, _, _, v in PILOT_SKILL_ROWS)["skill_cooldown"]
+    require(all(0 < c < RAMPAGE_COOLDOWN for c in cooldowns), "pilot 5 must shorten the cooldown")
+    require(cooldowns == sorted(cooldowns, reverse=True), "pilot 5's cooldown must fall with stars")
+    for label in ("item0_max", "item1_max"):
+        require(min(dict((lb, v) for lb, _, _, v in PILOT_SKILL_ROWS)[label]) >= 3,
+                f"{label}: pilot 1 must not carry fewer than the 3 everyone carries")
+    require(all(v % 1000 == 0 for v in PILOT_SKILL_ROWS[0][3]),
+            "start sprint values count only in whole thousands")
+    require(len(SHOP) == 7, "seven shop cards")
+    for i, (_, desc, icon, buy, sell) in enumerate(SHOP[1:], start=1):
+        require(icon == f"icon_item{i - 1}", f"card {i}: icon name")
+        require(sell < buy, f"card {i}: selling must pay less than buying")
+    require(all(SHOP[i][1].endswith("最多携带") for i in (1, 2)),
+            "cards 1 and 2 must end where the game appends the carry limit")
+    require(len(DIAMOND_TIERS) == 4 and sum(w for _, w in DIAMOND_TIERS) == 100,
+            "four diamond tiers whose weights sum to 100")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", type=Path, default=DATA_DIR, help="folder to write into")
+    parser.add_argument("--check", action="store_true",
+                        help="compare with the files on disk instead of writing")
+    args = parser.parse_args(argv)
+    try:
+        check_rules()
+        files = {t.file: render(t) for t in tables()}
+    except TableError as err:
+        print(f"make_tables: {err}", file=sys.stderr)
+        return 1
+    if args.check:
+        stale = [name for name, data in files.items()
+                 if not (args.out / name).is_file() or (args.out / name).read_bytes() != data]
+        for name in stale:
+            print(f"make_tables: {args.out / name} differs from the generator", file=sys.stderr)
+        return 1 if stale else 0
+    args.out.mkdir(parents=True, exist_ok=True)
+    for name, data in files.items():
+        (args.out / name).write_bytes(data)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
