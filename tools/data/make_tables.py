@@ -173,7 +173,7 @@ ALL_DATA = [
 # easy lane is always there; the other kinds measure a plane.  Kind k needs about
 # hp / (8.3 x damage) seconds of fire, and a lane has to be cleared within about one wave
 # interval (1.5 s early, 1 s at 10000), so a single-bullet plane clears kind 1-2 lanes
-# near level 2, kind 5 near level 6, kind 9 near level 35; plane 4's two bullets halve
+# near level 2, kind 5 near level 5, kind 9 near level 30; plane 4's two bullets halve
 # that.  Killing more lanes means more drops, which is where upgrades pay back.
 ENEMY_HP = [3, 8, 14, 22, 34, 50, 75, 110, 160, 240]
 
