@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "core/app.hpp"
+#include "core/table_check.hpp"
+#include "platform/engine.hpp"
+#include "screens/ui_diamond.hpp"
+#include "screens/ui_gold.hpp"
+#include "screens/ui_menu.hpp"
+
+void App::awake() {
+    Engine& eng = Engine::get();
+    instance = this;
+    eng.time.target_fps = 60;
+    if (eng.ads) eng.ads->initialize(vexo_ads, this);
+    ui_load->setShown(true);
+    filepath = "file://" + data_dir + "/";
+    table_step_ = 0;
+    loadNextTable();
+}
+
+void App::start() {
+    loadSaved();
+    ui_logo->setShown(true);
+    for (Node* n : {ui_menu, ui_ts, ui_plane, ui_gold, ui_diamond, ui_ready, ui_buy_sell, ui_game,
+                    ui_result, ui_free_box, ui_set, ui_jsy, ui_result_box})
+        n->setShown(false);
+    app_state = 0;
+    resetDay();
+}
+
+// One file per completed request, strictly in order. When the last one is stored, every cell
+// the game reads is checked; a broken table keeps the loading cover up with the problems on it.
+void App::loadNextTable() {
+    const auto& files = tableFiles();
+    if (table_step_ >= files.size()) {
+        std::map<std::string, const Table*> view;
+        for (auto& f : files) view[f.file] = f.table;
+        data_problems = checkTables(view);
+        if (data_problems.empty()) {
+            ui_load->setShown(false);
+            return;
+        }
+        Engine& eng = Engine::get();
+        std::string shown = "数据表有误，游戏无法开始：";
+        for (size_t i = 0; i < data_problems.size(); ++i) {
+            eng.log.warn("data table: " + data_problems[i]);
+            if (i < 12) shown += "\n" + data_problems[i];
+        }
+        if (data_problems.size() > 12)
+            shown += "\n(+" + std::to_string(data_problems.size() - 12) + ")";
+        if (Node* txt = ui_load->find("txt_error")) {
+            txt->setShown(true);
+            if (txt->text) txt->text->str = shown;
+        }
+        return;
+    }
+    const TableFile& f = files[table_step_];
+    Engine::get().files.request(filepath + f.file, [this, f](const std::string& text, bool ok) {
+        *f.table = Table::parse(f.file, text);
+        // An unreadable file yields the empty text's table and is reported as missing.
+        if (!ok) f.table->problems.push_back({0, 0, "the file is missing or could not be read"});
+        ++table_step_;
+        loadNextTable();
+    });
+}
+
+void App::fixedTick() {
+    if (app_state != 0) return;
+    counter_app += Engine::get().time.fixed_delta;
+    if (counter_app >= 1.0f) {
+        app_state = 1;
+        counter_app = 0;
+        ui_logo->setShown(false);
+        initMenu();
+    }
+}
+
+void App::initMenu() {
+    if (is_sound == 1) instance->as_menu->play();
+    initMenuEx();
+}
+
+void App::initMenuEx() {
+    map_move_speed = 1;
+    instance->ui_menu->setShown(true);
+    instance->ui_menu->get<UI_Menu>()->init();
+}
+
+void App::makeTS(const std::string& text) {
+    instance->ui_ts->setShown(true);
+    if (Node* txt = instance->ui_ts->find("txt_info")) txt->text->str = text;
+}
+
+void App::btnTS_close() {
+    instance->ui_ts->setShown(false);
+}
+
+void App::makeMoney(int kind) {
+    if (kind == 0) {
+        instance->ui_gold->setShown(true);
+        instance->ui_gold->get<UI_Gold>()->init();
+    } else if (kind == 1) {
+        instance->ui_diamond->setShown(true);
+        instance->ui_diamond->get<UI_Diamond>()->init();
+    }
+}

@@ -1,0 +1,6 @@
+#include "core/automation.hpp"
+
+void registerAllAutomation(Registry& r) {
+    registerCoreAutomation(r);
+    registerMenuAutomation(r);
+}

@@ -1,0 +1,60 @@
+#include "scene/game_scene.hpp"
+
+#include "core/app.hpp"
+#include "platform/engine.hpp"
+#include "scene/screens.hpp"
+
+std::string assetsDir() {
+    return AEROLANE_ASSETS;
+}
+
+static void loadCatalogs(Engine& eng) {
+    std::string dir = assetsDir();
+    if (auto text = Files::readNow(dir + "/sprites/catalog.tsv")) {
+        std::string err = eng.sprites.parse(*text);
+        if (!err.empty()) eng.log.warn("sprites/catalog.tsv: " + err);
+    } else {
+        eng.log.warn("sprites/catalog.tsv is missing: sprites have no size");
+    }
+    if (auto text = Files::readNow(dir + "/anim/clips.tsv")) {
+        std::string err = eng.clips.parse(*text);
+        if (!err.empty()) eng.log.warn("anim/clips.tsv: " + err);
+    } else {
+        eng.log.warn("anim/clips.tsv is missing: animations end at once");
+    }
+}
+
+App& bootGame(const std::string& data_dir) {
+    Engine& eng = Engine::get();
+    App::resetStatics();
+    App::data_dir = data_dir;
+    loadCatalogs(eng);
+    registerFlightTemplates();
+
+    Node& root = eng.scene.root();
+    Node& app_node = root.addChild("app");
+    App& app = app_node.add<App>();
+    app.as_menu = &*(app_node.audio = std::make_unique<AudioSource>());
+    app.as_menu->name = "as_menu";
+    app.as_menu->clip = "menu";
+    app.as_menu->loop = true;
+
+    buildMapStrip(root);
+    app.ui_menu = &buildMenuScreen(root);
+    app.ui_plane = &buildPlaneScreen(root);
+    app.ui_jsy = &buildJsyScreen(root);
+    app.ui_ready = &buildReadyScreen(root);
+    app.ui_game = &buildGameScreen(root);
+    app.ui_result = &buildResultScreen(root);
+    app.ui_result_box = &buildResultBoxPanel(root);
+    app.ui_buy_sell = &buildBuySellDialog(root);
+    app.ui_gold = &buildGoldShop(root);
+    app.ui_diamond = &buildDiamondScreen(root);
+    app.ui_free_box = &buildFreeBox(root);
+    app.ui_set = &buildSettings(root);
+    buildBootScreens(root, app);
+
+    eng.dispatch([&] { app.awake(); });
+    eng.dispatch([&] { app.start(); });
+    return app;
+}
