@@ -10,6 +10,10 @@ class Node;
 // What each part of the game offers to the automation CLI.
 void registerCoreAutomation(Registry& r);
 void registerMenuAutomation(Registry& r);
+void registerFlightAutomation(Registry& r);        // src/run/flight_automation.cpp
+void registerFlightExtrasAutomation(Registry& r);  // src/run/flight_extras_automation.cpp
+void registerHangarAutomation(Registry& r);        // src/screens/hangar_automation.cpp
+void registerPilotAutomation(Registry& r);         // src/screens/pilot_automation.cpp
 // Every part, in one call.
 void registerAllAutomation(Registry& r);
 

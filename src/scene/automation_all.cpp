@@ -3,4 +3,8 @@
 void registerAllAutomation(Registry& r) {
     registerCoreAutomation(r);
     registerMenuAutomation(r);
+    registerFlightAutomation(r);
+    registerFlightExtrasAutomation(r);
+    registerHangarAutomation(r);
+    registerPilotAutomation(r);
 }

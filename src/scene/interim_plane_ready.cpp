@@ -1,6 +1,5 @@
 #include "scene/screens.hpp"
 #include "scene/ui_kit.hpp"
-#include "screens/ui_jsy.hpp"
 #include "screens/ui_plane.hpp"
 #include "screens/ui_ready.hpp"
 
@@ -16,23 +15,9 @@ static Node& withBalances(Node& root, const char* name) {
 Node& buildPlaneScreen(Node& root) {
     return withBalances<UI_Plane>(root, "ui_plane");
 }
-Node& buildJsyScreen(Node& root) {
-    return withBalances<UI_Jsy>(root, "ui_jsy");
-}
 Node& buildReadyScreen(Node& root) {
     return withBalances<UI_Ready>(root, "ui_ready");
 }
 Node& buildBuySellDialog(Node& root) {
     return kit::screen(root, "ui_buy_sell");
 }
-Node& buildGameScreen(Node& root) {
-    return kit::screen(root, "ui_game");
-}
-Node& buildResultScreen(Node& root) {
-    return kit::screen(root, "ui_result");
-}
-Node& buildResultBoxPanel(Node& root) {
-    return kit::screen(root, "ui_result_box");
-}
-void buildMapStrip(Node&) {}
-void registerFlightTemplates() {}

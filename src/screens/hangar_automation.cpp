@@ -1,0 +1,4 @@
+#include "core/automation.hpp"
+#include "platform/registry.hpp"
+
+void registerHangarAutomation(Registry&) {}

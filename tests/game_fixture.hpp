@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "core/app.hpp"
+#include "platform/engine.hpp"
+#include "sim_session.hpp"
+
+// The real game on the headless backend: in-memory store, seed 1, a set clock. Tests drive it
+// with automation requests (`sim(...)`) or by calling the game directly.
+class GameTest : public ::testing::Test {
+  protected:
+    explicit GameTest(std::string clock = "2026-12-22 10:00:00", std::string store = ":memory:") {
+        SimOptions o;
+        o.clock = clock;
+        o.store = store;
+        session = std::make_unique<SimSession>(o);
+    }
+    // One request; fails the test when the answer is not ok.
+    nlohmann::json sim(const nlohmann::json& request) {
+        auto answer = session->handle(request);
+        EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    nlohmann::json call(const std::string& target, nlohmann::json args = nlohmann::json::array()) {
+        return sim({{"op", "call"}, {"target", target}, {"args", args}});
+    }
+    nlohmann::json node(const std::string& path) { return sim({{"op", "node"}, {"path", path}}); }
+    nlohmann::json get(const std::string& field) {
+        return sim({{"op", "get"}, {"field", field}})["value"];
+    }
+    void seconds(double s) { sim({{"op", "seconds"}, {"s", s}}); }
+    // Past the one-second logo: the main menu is open.
+    void toMenu() { seconds(1.1); }
+    Engine& eng() { return session->engine(); }
+    std::unique_ptr<SimSession> session;
+};
