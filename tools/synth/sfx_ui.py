@@ -1,0 +1,42 @@
+"""Menu sounds: the button click and the two reward fanfares."""
+
+import random
+
+import fx
+import osc
+from osc import samples
+from sfx_tones import brass_stab, ding, sequence
+
+
+def click():
+    n = samples(0.08)
+    tick = fx.mul(osc.sine(osc.sweep(n, 1800.0, 900.0), n), osc.decay(n, 0.012, attack=0.001))
+    tap = fx.lowpass(osc.noise(n, random.Random(401)), 2500.0)
+    return fx.mix((tick, 1.0), (fx.mul(tap, osc.decay(n, 0.004, attack=0.0005)), 0.4))
+
+
+def star_up():
+    rng = random.Random(402)
+    hits = [
+        (0.0, brass_stab(("G4", "C5"), 0.16), 0.8),
+        (0.14, brass_stab(("G4", "C5"), 0.16), 0.8),
+        (0.28, brass_stab(("B4", "D5"), 0.16), 0.85),
+        (0.42, brass_stab(("C4", "E4", "G4", "C5", "E5"), 0.75), 1.0),
+    ]
+    hits += [(0.45 + i * 0.05, ding(note, 0.25), 0.25) for i, note in enumerate(("C6", "E6", "G6", "C7"))]
+    hits += [(rng.uniform(0.6, 1.0), ding(rng.choice(("E7", "G7")), 0.12), 0.12) for _ in range(4)]
+    return sequence(hits, 1.2)
+
+
+def reward():
+    hits = [(i * 0.06, ding(note, 0.15), 0.6) for i, note in enumerate(("D5", "F#5", "A5", "D6"))]
+    hits.append((0.26, brass_stab(("D4", "F#4", "A4", "D5"), 0.6), 0.9))
+    hits += [(0.3 + i * 0.07, ding(note, 0.2), 0.3) for i, note in enumerate(("A6", "D7", "F#7"))]
+    return sequence(hits, 1.0)
+
+
+SOUNDS = {
+    "click": click,
+    "star_up": star_up,
+    "reward": reward,
+}
