@@ -61,7 +61,7 @@ def _look(c, w, h, t, pal):
             out += _bolt(c, x, h * 0.05, h * 0.95, w * 0.17, pal, True)
     if t != 3:
         top = h * (0.02 if t >= 7 else 0.04)
-        half_w = w * (0.34 if t <= 1 else 0.24 if t < 7 else 0.28)
+        half_w = w * (0.34 if t <= 1 else 0.3 if t == 2 else 0.24 if t < 7 else 0.28)
         out += _bolt(c, cx, top, h * 0.97, half_w, pal, t >= 2)
     if t >= 6:
         for i, y in enumerate((h * 0.55, h * 0.72)):

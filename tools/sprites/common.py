@@ -234,6 +234,20 @@ def line(x1, y1, x2, y2, stroke, sw, **kw):
               stroke_width=sw, stroke_linecap="round", **kw)
 
 
+def bevel(c, d, width, light="#ffffff", dark="#000000", light_op=0.55, dark_op=0.35):
+    """Inner shading of a filled shape: a dark rim all round and a light rim on its upper edges.
+
+    Both strokes are clipped to the shape, so only their inner halves show; the
+    light one is nudged down so it catches the top edges, as if lit from above.
+    """
+    clip = c.clip(el("path", d=d))
+    dark_rim = el("path", d=d, fill="none", stroke=dark, stroke_width=width * 2, stroke_opacity=dark_op,
+                  stroke_linejoin="round")
+    light_rim = el("path", d=d, fill="none", stroke=light, stroke_width=width, stroke_opacity=light_op,
+                   stroke_linejoin="round", transform=f"translate(0 {fmt(width * 0.9)})")
+    return group([dark_rim, light_rim], clip_path=clip)
+
+
 def vgrad(c, pal, reverse=False):
     """Top-lit vertical gradient from a (light, mid, dark) palette."""
     stops = [(0, pal[0]), (0.45, pal[1]), (1, pal[2])]
@@ -282,10 +296,23 @@ def text(x, y, s, size, fill="#ffffff", stroke=OUTLINE, sw=None, font=CN_FONT, a
 
 
 def gloss_text(c, x, y, s, size, pal=("#ffffff", "#fff6c8", "#ffd24a"), stroke=OUTLINE, sw=None,
-               font=CN_FONT):
+               font=CN_FONT, **kw):
     """Title text with a vertical gradient fill, for banners and logos."""
     fill = c.linear([(0, pal[0]), (0.5, pal[1]), (1, pal[2])])
-    return text(x, y, s, size, fill=fill, stroke=stroke, sw=sw, font=font)
+    return text(x, y, s, size, fill=fill, stroke=stroke, sw=sw, font=font, **kw)
+
+
+def extruded_text(c, x, y, s, size, pal=("#ffffff", "#fff6c8", "#ffd24a"), depth=6, side="#0b1a3a", sw=None,
+                  font=CN_FONT, rim=None):
+    """Title lettering with thickness: a solid side block under a gradient face, for logos and banners."""
+    sw = max(3.0, size * 0.12) if sw is None else sw
+    out = []
+    if rim:
+        out.append(text(x, y + depth, s, size, fill=rim, stroke=rim, sw=sw + 8, font=font, opacity=0.5))
+    for i in range(depth, 0, -1):
+        out.append(text(x, y + i, s, size, fill=side, stroke=side, sw=sw, font=font))
+    out.append(gloss_text(c, x, y, s, size, pal=pal, stroke=OUTLINE, sw=sw, font=font))
+    return group(out)
 
 
 def glossy_button(c, x, y, w, h, pal, r=None, sw=3.0):

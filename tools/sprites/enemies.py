@@ -7,7 +7,7 @@ translucent shadow the game lays under it.
 
 from dataclasses import dataclass, field
 
-from common import (GOLD, disc, glow, glow_oval, group, mirror_d, oval, poly_d, round_rect_d, shape, sprite)
+from common import (bevel, line, GOLD, disc, glow, glow_oval, group, mirror_d, poly_d, round_rect_d, shape, sprite)
 
 METAL = ("#8e8aa6", "#4b4662", "#1d1a2c")
 RED = ("#ff9a8a", "#e8262c", "#6e0a1e")
@@ -33,6 +33,8 @@ class Craft:
     trim: str = None  # gold edge for leaders
     crate: tuple = None  # (y, w, h) cargo crate on the centre line
     core: tuple = None  # (cx, cy, r) glowing reactor
+    lights: list = field(default_factory=list)  # (x, y, r) red running lights, mirrored
+    plate: list = None  # right half of the raised wing plate; by default the wing pulled inwards
 
 
 def _both(points, cx):
@@ -62,10 +64,34 @@ def silhouette(craft):
     return ds
 
 
+def _inner_plate(points, k=0.58):
+    """The half outline pulled towards its own centre: a raised armour plate on a wing."""
+    mx = sum(x for x, _ in points) / len(points)
+    my = sum(y for _, y in points) / len(points)
+    return [(mx + (x - mx) * k, my + (y - my) * k) for x, y in points]
+
+
+def _armoured(c, d, fill, sw, light=0.45):
+    return [shape(d, fill, sw=sw), bevel(c, d, sw * 1.3, light_op=light, dark_op=0.4)]
+
+
+def _visor(c, x, y, rx, ry, sw):
+    """The craft's red glass canopy, pointed the way it flies."""
+    d = poly_d([(x, y - ry), (x + rx, y - ry * 0.45), (x + rx * 0.85, y + ry * 0.45), (x, y + ry * 1.15),
+                (x - rx * 0.85, y + ry * 0.45), (x - rx, y - ry * 0.45)])
+    return [
+        glow_oval(c, x, y, rx * 2.4, ry * 2, "#ff3030", 0.7),
+        shape(d, c.linear([(0, "#5a0010"), (0.5, "#ff3a2a"), (1, "#ffe0a0")]), sw=sw * 0.8),
+        shape(poly_d([(x - rx * 0.15, y - ry * 0.75), (x - rx * 0.7, y - ry * 0.35), (x - rx * 0.55, y + ry * 0.2)]),
+              "#ffffff", sw=0, opacity=0.65),
+    ]
+
+
 def craft_elements(c, craft, sw):
     cx = craft.box[0] / 2
     p = craft.pal
-    armour = c.linear([(0, p[2]), (0.4, p[1]), (0.75, p[0]), (1, p[1])])
+    armour = c.linear([(0, p[2]), (0.35, p[1]), (0.75, p[0]), (1, p[1])])
+    plate = c.linear([(0, p[0]), (0.5, p[1]), (1, p[2])])
     metal = c.linear([(0, METAL[2]), (0.3, METAL[1]), (0.6, METAL[0]), (1, METAL[2])], x2=1, y2=0)
     dark = c.linear([(0, METAL[1]), (1, METAL[2])])
     out = []
@@ -74,36 +100,49 @@ def craft_elements(c, craft, sw):
         out.append(shape(f"M{x - r * 0.8},{y} Q{x},{y - r * 4} {x + r * 0.8},{y} Z",
                          c.linear([(0, "#ff6a1a", 0), (0.6, "#ffb040"), (1, "#fff2c0")]), sw=0))
     for part in craft.under:
-        out.append(shape(_both(part, cx), dark, sw=sw))
+        out += _armoured(c, _both(part, cx), dark, sw, light=0.3)
     for x, y, length, w in _pairs(craft.guns, cx):
-        out.append(shape(round_rect_d(x - w / 2, y, w, length, w / 3), metal, sw=sw * 0.8))
-        out.append(disc(x, y + length - w * 0.2, w * 0.32, "#ff5a3a", sw=0))
-    out.append(shape(mirror_d(craft.wings, cx), armour, sw=sw))
+        reach = length * 0.8
+        out.append(shape(round_rect_d(x - w * 0.32, y, w * 0.64, reach, w * 0.2), metal, sw=sw * 0.7))
+        out.append(shape(round_rect_d(x - w * 0.9, y, w * 1.8, reach * 0.5, w * 0.45), dark, sw=sw * 0.8))
+        out.append(glow(c, x, y + reach, w * 0.9, "#ff4a2a", 0.8))
+    wings = mirror_d(craft.wings, cx)
+    out += _armoured(c, wings, armour, sw)
+    plate_pts = craft.plate or _inner_plate(craft.wings[:1] + [pt for pt in craft.wings[1:] if pt[0] > cx + 2])
+    plate_d = _both(plate_pts, cx)
+    out.append(shape(plate_d, plate, sw=sw * 0.55, stroke=p[2]))
     if craft.trim:
-        out.append(shape(mirror_d(craft.wings, cx), "none", sw=sw * 0.9, stroke=craft.trim,
-                         transform=f"translate({cx} {craft.box[1] / 2}) scale(0.9) translate({-cx} {-craft.box[1] / 2})"))
-    out.append(shape(mirror_d(craft.hull, cx), metal, sw=sw))
+        clip = c.clip(shape(wings, "#000", sw=0))
+        out.append(group([shape(wings, "none", sw=sw * 2.2, stroke=craft.trim)], clip_path=clip))
+        out.append(shape(plate_d, "none", sw=sw * 0.7, stroke=craft.trim))
+    hull = mirror_d(craft.hull, cx)
+    out += _armoured(c, hull, metal, sw)
+    top, bottom = craft.hull[0][1], craft.hull[-1][1]
+    out.append(line(cx, top + (bottom - top) * 0.08, cx, top + (bottom - top) * 0.7, "#ffffff", sw * 0.6,
+                    opacity=0.35))
     for part in craft.over:
-        out.append(shape(_both(part, cx), c.linear([(0, p[0]), (1, p[2])]), sw=sw * 0.8))
+        out += _armoured(c, _both(part, cx), plate, sw * 0.8)
     if craft.crate:
         out += _crate(c, cx, *craft.crate, sw)
     for x, y, r in _pairs(craft.turrets, cx):
+        out.append(disc(x, y, r * 1.15, METAL[2], sw=0, opacity=0.6))
         out.append(disc(x, y, r, c.radial([(0, METAL[0]), (0.7, METAL[1]), (1, METAL[2])], fx=0.4, fy=0.35),
                         sw=sw * 0.8))
         out.append(shape(round_rect_d(x - r * 0.22, y, r * 0.44, r * 1.7, r * 0.15), METAL[2], sw=sw * 0.6))
-        out.append(disc(x, y, r * 0.35, p[1], sw=0))
+        out.append(disc(x, y, r * 0.38, p[1], sw=sw * 0.4))
     for x, y, r in _pairs(craft.engines, cx):
         out.append(disc(x, y, r, "#2a2438", sw=sw * 0.8))
-        out.append(disc(x, y, r * 0.5, "#ffcf6a", sw=0))
+        out.append(disc(x, y, r * 0.55, c.radial([(0, "#ffffff"), (0.5, "#ffd06a"), (1, "#ff7a1a")]), sw=0))
     if craft.core:
         x, y, r = craft.core
         out.append(glow(c, x, y, r * 2.5, "#ff3a6a", 0.9))
-        out.append(disc(x, y, r, c.radial([(0, "#ffffff"), (0.4, "#ff9ac0"), (1, "#d0104a")]), sw=sw * 0.8))
+        out.append(disc(x, y, r * 1.25, METAL[2], sw=sw * 0.8))
+        out.append(disc(x, y, r, c.radial([(0, "#ffffff"), (0.4, "#ff9ac0"), (1, "#d0104a")]), sw=sw * 0.6))
+    for x, y, r in _pairs(craft.lights, cx):
+        out.append(glow(c, x, y, r * 3, "#ff3a3a", 0.8))
+        out.append(disc(x, y, r, "#ffd0c0", sw=sw * 0.3))
     if craft.eye:
-        x, y, rx, ry = craft.eye
-        out.append(glow_oval(c, x, y, rx * 2.2, ry * 2.2, "#ff3030", 0.7))
-        out.append(oval(x, y, rx, ry, c.linear([(0, "#ffe6a0"), (0.4, "#ff4a2a"), (1, "#8a0010")]), sw=sw * 0.8))
-        out.append(oval(x - rx * 0.3, y - ry * 0.35, rx * 0.35, ry * 0.3, "#ffffff", sw=0, opacity=0.8))
+        out += _visor(c, *craft.eye, sw)
     return out
 
 
@@ -204,14 +243,19 @@ SPECIALS = {
         engines=[(100, 10, 7), (146, 40, 6)], eye=(90, 126, 8, 11))),
     23: ("The boss mothership", (420, 300), Craft(
         (420, 300), CRIMSON,
-        hull=[(210, 6), (262, 12), (300, 60), (310, 160), (276, 240), (236, 282), (210, 294)],
-        wings=[(260, 30), (360, 34), (414, 90), (416, 170), (380, 214), (340, 196), (300, 240)],
-        under=[[(330, 40), (372, 12), (388, 20), (360, 60)], [(380, 150), (398, 150), (402, 254), (388, 270),
-                                                               (376, 250)]],
-        over=[[(300, 70), (392, 84), (400, 104), (304, 110)], [(270, 200), (300, 190), (290, 236), (262, 256)]],
-        guns=[(388, 232, 44, 10), (330, 190, 44, 10), (246, 250, 40, 9)],
-        turrets=[(210, 80, 20), (340, 130, 16), (262, 150, 14), (380, 100, 11)],
-        engines=[(236, 14, 10), (330, 38, 9)], core=(210, 180, 26), eye=(210, 260, 13, 14))),
+        hull=[(210, 4), (250, 8), (276, 30), (290, 80), (292, 150), (276, 210), (246, 262), (222, 290), (210, 298)],
+        wings=[(250, 24), (330, 20), (398, 50), (418, 110), (414, 180), (392, 230), (372, 206), (350, 238),
+               (318, 212), (282, 238)],
+        under=[[(384, 120), (406, 124), (410, 250), (396, 276), (382, 250)],
+               [(300, 196), (318, 200), (314, 266), (302, 280), (294, 240)],
+               [(320, 26), (350, 2), (364, 8), (346, 34)]],
+        over=[[(264, 40), (286, 82), (288, 140), (262, 128)], [(262, 168), (286, 168), (268, 222), (244, 240)],
+              [(300, 62), (386, 72), (402, 112), (302, 104)]],
+        guns=[(396, 262, 30, 12), (306, 270, 26, 10), (234, 282, 20, 8)],
+        turrets=[(210, 66, 20), (342, 148, 15), (372, 94, 10), (238, 112, 10)],
+        engines=[(232, 10, 9), (300, 26, 8), (376, 40, 7)], core=(210, 172, 24), eye=(210, 246, 14, 16),
+        lights=[(330, 24, 3), (398, 54, 3), (416, 150, 3), (392, 226, 3), (350, 234, 3)],
+        plate=[(296, 118), (396, 126), (398, 190), (372, 184), (350, 204), (322, 184), (298, 196)])),
     24: ("Armoured cruiser", (200, 200), Craft(
         (200, 200), PURPLE, hull=[(100, 4), (128, 10), (136, 70), (130, 160), (112, 190), (100, 196)],
         wings=[(126, 40), (182, 56), (194, 96), (180, 120), (134, 130)],

@@ -4,7 +4,7 @@ import math
 import random
 
 import planes
-from common import (disc, glow, group, line, oval, poly_d, round_rect_d, shape, smooth_d, sprite, text, LATIN_FONT)
+from common import (mirror_d, disc, glow, group, line, oval, poly_d, round_rect_d, shape, smooth_d, sprite, text, LATIN_FONT)
 
 FX = "Meteors and effects"
 WARN = "#ff2a3a"
@@ -76,25 +76,24 @@ def _shield(c):
 
 
 def _wreck(c):
-    smoke = [(30, 34, 22), (80, 28, 18), (58, 60, 26)]
-    for x, y, r in smoke:
-        c.add(glow(c, x, y, r, "#2a2a30", 0.5))
-    charred = ("#9a8a80", "#4a4040", "#1a1416")
+    """Plane 0's airframe burnt out: charred, one wing tip torn off, embers still glowing."""
     jet = planes.JETS[0]
-    k = 1.2
-    body = []
-    for part in (jet.wings, jet.hull):
-        pts = part + [(100 - x, y) for x, y in reversed(part)]
-        body.append(shape(poly_d(pts), c.linear([(0, charred[0]), (0.5, charred[1]), (1, charred[2])]),
-                          sw=2.5 / k))
-    broken = group(body, transform=f"scale({k}) rotate(18 50 50)",
-                   clip_path=c.clip(shape("M0,0 H100 V60 L70,52 L58,70 L40,56 L0,66 Z", "#000", sw=0)))
-    c.add(broken)
-    c.add(group(body, transform=f"translate(10 18) scale({k}) rotate(32 50 50)",
-                clip_path=c.clip(shape("M0,70 L40,60 L58,74 L70,56 L100,64 V100 H0 Z", "#000", sw=0))))
-    for x, y, r in ((50, 58, 9), (76, 80, 6), (34, 84, 5)):
-        c.add(glow(c, x, y, r * 2.2, "#ff7a1a", 0.8))
-        c.add(disc(x, y, r * 0.6, "#ffd060", sw=0))
+    charred = c.linear([(0, "#8a8078"), (0.5, "#4a4244"), (1, "#1e1a1c")])
+    parts = [mirror_d(p, 50) for p in (jet.wings, jet.hull)] + [poly_d(p) + " " + poly_d([(100 - x, y) for x, y in p])
+                                                                for p in jet.back]
+    torn = c.clip(shape(poly_d([(0, 0), (100, 0), (100, 56), (86, 60), (80, 66), (84, 72), (76, 78), (100, 86),
+                                (100, 100), (0, 100)]), "#000", sw=0))
+    body = [shape(d, charred, sw=2.2) for d in parts]
+    body.append(shape("M40,52 L47,56 L44,61 L52,64 L50,70 L58,72", "none", sw=2.4, stroke="#0e0a0c"))
+    body.append(shape("M60,70 L66,66 L70,72", "none", sw=2, stroke="#0e0a0c"))
+    for x, y, r in ((50, 40, 10), (30, 72, 8), (68, 80, 7)):
+        body.append(disc(x, y, r, c.radial([(0, "#0e0a0c", 0.8), (1, "#0e0a0c", 0)]), sw=0))
+    for x, y, r in ((48, 58, 3.5), (72, 70, 3), (26, 74, 2.5), (56, 86, 2.5)):
+        body.append(glow(c, x, y, r * 3, "#ff7a1a", 0.85))
+        body.append(disc(x, y, r * 0.6, "#ffe08a", sw=0))
+    c.add(group([group(body, clip_path=torn)], transform="translate(60 62) rotate(-24) translate(-50 -50)"))
+    for x, y, r in ((40, 26, 20), (62, 16, 16), (78, 30, 12)):
+        c.add(disc(x, y, r, c.radial([(0, "#5a5a62", 0.55), (1, "#5a5a62", 0)]), sw=0))
 
 
 def _flame(c):

@@ -93,19 +93,80 @@ def _cloud(c, cx, cy, scale, seed):
 
 
 def _coast(c):
-    """A long coastline on the left through tiles 1 and 2."""
-    cx, cy, rx, ry = -120, 2270, 330, 820
-    f = _island(c, cx, cy, rx, ry, 11)
+    """A long stretch of mainland on the left through tiles 1 and 2: fields, woods, a harbour town."""
+    cx, cy, rx, ry, seed = -120, 2270, 330, 820, 11
+    f = _island(c, cx, cy, rx, ry, seed, trees=False)
+    land = smooth_d(_blob(cx, cy, rx, ry, seed, 0))
     rnd = random.Random(5)
-    for _ in range(8):
-        y = rnd.uniform(cy - ry * 0.6, cy + ry * 0.6)
-        f.elements.append(shape(f"M-20,{y} Q{rnd.uniform(60, 140)},{y + rnd.uniform(-60, 60)} {rnd.uniform(150, 200)},"
-                                f"{y + rnd.uniform(-20, 20)}", "none", sw=3, stroke="#6a8a5a", stroke_opacity=0.5))
+    fields = []
+    greens = ["#456f3e", "#3a6236", "#52773f", "#5e7a42", "#4a6a3a", "#6a7a48"]
+    for row in range(34):
+        y = cy - ry + row * 50
+        x = -20
+        while x < 260:
+            w = rnd.uniform(50, 110)
+            fields.append(shape(f"M{x},{y} h{w} l6,48 h{-w} Z", rnd.choice(greens), sw=0, opacity=0.9))
+            fields.append(shape(f"M{x},{y} h{w}", "none", sw=1.5, stroke="#2e4a2c", stroke_opacity=0.6))
+            x += w
+    for _ in range(9):
+        y = rnd.uniform(cy - ry * 0.8, cy + ry * 0.8)
+        fields.append(shape(smooth_d(_blob(rnd.uniform(-20, 120), y, rnd.uniform(40, 80), rnd.uniform(40, 90),
+                                           rnd.randint(100, 999))), FOREST, sw=0, opacity=0.95))
+    river = (f"M-40,{cy - 420} C60,{cy - 380} 40,{cy - 260} 120,{cy - 220} C180,{cy - 190} 170,{cy - 120}"
+             f" 240,{cy - 90}")
+    fields.append(shape(river, "none", sw=14, stroke=SHALLOW))
+    fields.append(shape(river, "none", sw=6, stroke="#2f8a9a"))
+    road = f"M-20,{cy + 520} C80,{cy + 380} 60,{cy + 160} 150,{cy + 60} C200,{cy} 190,{cy - 300} 160,{cy - 620}"
+    fields.append(shape(road, "none", sw=8, stroke="#8a8068", stroke_opacity=0.85))
+    fields.append(shape(road, "none", sw=1.5, stroke="#d8d0b0", stroke_dasharray="8 8", stroke_opacity=0.7))
+    roofs = ["#8a5a4a", "#9a6a50", "#6a6a72", "#7a4a40", "#a08a70"]
+    for _ in range(46):
+        x, y = rnd.uniform(110, 190), rnd.uniform(cy + 80, cy + 300)
+        w, h = rnd.uniform(10, 22), rnd.uniform(8, 16)
+        fields.append(shape(f"M{x},{y} h{w} v{h} h{-w} Z", "#1a2420", sw=0, opacity=0.45,
+                            transform="translate(3 3)"))
+        fields.append(shape(f"M{x},{y} h{w} v{h} h{-w} Z", rnd.choice(roofs), sw=0))
+    f.elements.append(group(fields, clip_path=c.clip(shape(land, "#000", sw=0))))
+    for y in (cy + 150, cy + 250):
+        f.elements.append(shape(f"M{_coast_x(cx, cy, rx, ry, seed, y) - 24},{y} h60 v7 h-60 Z", "#8a8a80", sw=1,
+                                stroke="#3a3a36"))
+    f.elements.append(shape(land, "none", sw=3, stroke="#e0d4a8", stroke_opacity=0.6))
     return f
 
 
+def _coast_x(cx, cy, rx, ry, seed, y):
+    """Where the coastline crosses a given height on its seaward side, for the harbour piers."""
+    pts = _blob(cx, cy, rx, ry, seed, 0)
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:] + pts[:1]):
+        if x1 > cx and x2 > cx and min(y1, y2) <= y <= max(y1, y2) and y1 != y2:
+            return x1 + (x2 - x1) * (y - y1) / (y2 - y1)
+    return cx + rx
+
+
+def _ship(x, y, heading, size):
+    """A small boat and its wake, seen from high above."""
+    wake = shape(f"M0,0 L{-size * 0.9},{size * 5} M0,0 L{size * 0.9},{size * 5}", "none", sw=2, stroke="#cfeaf2",
+                 stroke_opacity=0.35)
+    hull = shape(f"M0,{-size * 1.4} C{size * 0.6},{-size * 0.8} {size * 0.5},{size} 0,{size}"
+                 f" C{-size * 0.5},{size} {-size * 0.6},{-size * 0.8} 0,{-size * 1.4} Z", "#e8e4da", sw=1.2,
+                 stroke="#1a2430")
+    deck = shape(f"M{-size * 0.25},{-size * 0.3} h{size * 0.5} v{size * 0.7} h{-size * 0.5} Z", "#9a5a3a", sw=0)
+    reach = size * 6
+    return Feature(y - reach, y + reach, [group([wake, hull, deck], transform=f"translate({x} {y}) rotate({heading})")])
+
+
+def _deeps(c):
+    """Broad darker patches of deep water that keep the open sea from looking flat."""
+    fill = c.radial([(0, "#061a30", 0.5), (1, "#061a30", 0)])
+    out = []
+    for x, y, rx, ry in ((420, 700, 300, 420), (200, 3100, 260, 380), (560, 1900, 220, 500), (300, 4300, 320, 300)):
+        out.append(Feature(y - ry, y + ry, [oval(x, y, rx, ry, fill, sw=0)]))
+    return out
+
+
 def features(c):
-    out = _waves(3, 340)
+    out = _deeps(c) + _waves(3, 340)
+    out += [_ship(380, 2200, 200, 5), _ship(250, 900, 20, 4), _ship(520, 3350, 160, 4.5), _ship(330, 4520, 10, 4)]
     out += [
         _coast(c),
         _island(c, 470, 3950, 120, 90, 21),

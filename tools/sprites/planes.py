@@ -3,7 +3,7 @@
 from dataclasses import dataclass, field
 
 import icons
-from common import (GOLD, GREEN, ORANGE, disc, glossy_button, glow, gloss_text, group, mirror_d, oval, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
+from common import (bevel, line, GOLD, GREEN, ORANGE, disc, glossy_button, glow, gloss_text, group, mirror_d, oval, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
 
 NAMES = ["疾风", "雷霆", "烈焰", "苍穹", "天罚"]
 
@@ -108,7 +108,7 @@ def jet_elements(c, jet, sw, big=False):
     wing_fill = c.linear([(0, b[0]), (0.55, b[1]), (1, b[2])])
     accent = c.linear([(0, a[0]), (0.5, a[1]), (1, a[2])])
     out = []
-    flame_len = 16 if big else 10
+    flame_len = 20 if big else 14
     for x, y, r in jet.nozzles:
         xs = [x] if x == 50 else [x, 100 - x]
         for nx in xs:
@@ -116,11 +116,14 @@ def jet_elements(c, jet, sw, big=False):
             out.append(shape(f"M{nx - r},{y} Q{nx},{y + flame_len * 2.2} {nx + r},{y} Z", flame, sw=0))
             out.append(glow(c, nx, y + 2, r * 2.6, a[1], 0.6))
     for part in jet.back:
-        out.append(shape(_mirrored_copy(part), wing_fill, sw=sw))
-    out.append(shape(_mirror_all(jet.wings), wing_fill, sw=sw))
+        d = _mirrored_copy(part)
+        out += [shape(d, wing_fill, sw=sw), bevel(c, d, sw * 0.9, dark=b[2], dark_op=0.5)]
+    wings = _mirror_all(jet.wings)
+    out += [shape(wings, wing_fill, sw=sw), bevel(c, wings, sw * 1.1, dark=b[2], dark_op=0.5)]
     for stripe in jet.stripes[:1]:
         out.append(shape(_mirrored_copy(stripe), accent, sw=sw * 0.6))
-    out.append(shape(_mirror_all(jet.hull), skin, sw=sw))
+    hull = _mirror_all(jet.hull)
+    out += [shape(hull, skin, sw=sw), bevel(c, hull, sw * 0.8, dark=b[2], dark_op=0.35, light_op=0.4)]
     for stripe in jet.stripes[1:]:
         out.append(shape(_mirrored_copy(stripe), accent, sw=sw * 0.6))
     for part in jet.top:
@@ -138,11 +141,16 @@ def jet_elements(c, jet, sw, big=False):
         for pl in jet.panel_lines:
             d = poly_d(pl, closed=False) + " " + poly_d([(100 - x, y) for x, y in pl], closed=False)
             out.append(shape(d, "none", sw=sw * 0.45, stroke=b[2], stroke_opacity=0.8))
-        out.append(shape(poly_d([(50, jet.hull[0][1] + 3), (50, jet.hull[-1][1] - 6)], closed=False), "none",
-                         sw=sw * 0.4, stroke="#ffffff", stroke_opacity=0.6))
+    out.append(line(50, jet.canopy[1] + jet.canopy[3] + 2, 50, jet.hull[-1][1] - 8, "#ffffff", sw * 0.5,
+                    opacity=0.55))
+    tip = max(jet.wings, key=lambda pt: pt[0])
+    for x in (tip[0] - 1.5, 101.5 - tip[0]):
+        out.append(glow(c, x, tip[1] + 2, 5, a[1], 0.9))
+        out.append(disc(x, tip[1] + 2, 1.4, "#ffffff", sw=0))
     cx, cy, rx, ry = jet.canopy
     glass = c.linear([(0, "#d8fbff"), (0.35, "#49b6f0"), (1, "#10306e")])
-    out.append(oval(cx, cy, rx, ry, glass, sw=sw * 0.8))
+    out.append(oval(cx, cy + 1, rx + 1.6, ry + 1.6, b[2], sw=sw * 0.6))
+    out.append(oval(cx, cy, rx, ry, glass, sw=sw * 0.6))
     out.append(oval(cx - rx * 0.3, cy - ry * 0.35, rx * 0.35, ry * 0.4, "#ffffff", sw=0, opacity=0.8))
     return out
 
@@ -157,7 +165,8 @@ def _body(k):
     size = 140 if k == 4 else 120
 
     def draw(c):
-        c.add(placed_jet(c, k, 0, 0, size, 2.5))
+        # A little under full size so the exhaust flame stays inside the sprite.
+        c.add(placed_jet(c, k, size * 0.05, 0, size * 0.9, 2.5))
 
     return sprite(f"plane/role{k}_0", size, size, "Planes", f"Plane {k} ({NAMES[k]}) body, nose up", draw)
 
@@ -165,12 +174,12 @@ def _body(k):
 def _big(k):
     def draw(c):
         a = JETS[k].accent
-        c.add(glow(c, 210, 215, 205, a[1], 0.55))
-        c.add(glow(c, 210, 215, 120, "#ffffff", 0.35))
+        c.add(glow(c, 210, 195, 205, a[1], 0.55))
+        c.add(glow(c, 210, 195, 120, "#ffffff", 0.35))
         for i, (x, y) in enumerate([(70, 80), (350, 110), (90, 330), (340, 320), (300, 60)]):
             r = 7 if i % 2 else 10
             c.add(shape(poly_d(star_points(x, y, r, r * 0.3, n=4, rot=0)), "#ffffff", sw=0, opacity=0.8))
-        c.add(placed_jet(c, k, 30, 20, 360, 4.5, big=True))
+        c.add(placed_jet(c, k, 40, 6, 340, 4.5, big=True))
 
     return sprite(f"plane/role_big{k}_0", 420, 420, "Planes", f"Plane {k} showcase picture with glow", draw)
 

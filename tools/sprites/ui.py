@@ -3,7 +3,7 @@
 import random
 
 import icons
-from common import (BLUE, CYAN, GOLD, GREEN, GREY, LATIN_FONT, ORANGE, OUTLINE, RED, disc, glossy_button, glow, glow_oval, gloss_text, group, line, panel, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
+from common import (bevel, extruded_text, BLUE, CYAN, GOLD, GREEN, GREY, LATIN_FONT, ORANGE, OUTLINE, RED, disc, glossy_button, glow, glow_oval, gloss_text, group, line, panel, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
 from planes import placed_jet
 
 UI = "UI kit"
@@ -13,15 +13,25 @@ NAVY = ("#6a8cc8", "#23407a", "#0e1d40")
 def logo(c):
     """The game's logo in a 560 x 300 box."""
     wing = c.linear([(0, "#e8fdff"), (0.5, CYAN[1]), (1, CYAN[2])])
-    out = [glow_oval(c, 280, 140, 280, 130, CYAN[1], 0.45)]
+    out = [glow_oval(c, 280, 140, 280, 130, CYAN[1], 0.5)]
     for s in (1, -1):
-        pts = [(280 + s * x, y) for x, y in [(40, 150), (270, 60), (250, 96), (200, 118), (236, 120), (150, 160),
-                                            (60, 186)]]
-        out.append(shape(poly_d(pts), wing, sw=4))
-    out.append(placed_jet(c, 0, 230, 20, 100, 3))
-    out.append(gloss_text(c, 280, 146, "空战先锋", 104, sw=14))
-    out.append(shape(round_rect_d(118, 214, 324, 52, 26), c.linear([(0, "#1f3f7a"), (1, "#0b1733")]), sw=4))
-    out.append(gloss_text(c, 280, 239, "AEROLANE", 40, pal=("#ffffff", "#c8f6ff", CYAN[1]), sw=6, font=LATIN_FONT))
+        for k, (dy, op) in enumerate(((0, 1.0), (26, 0.8))):
+            pts = [(280 + s * x, y + dy) for x, y in [(40, 150), (272, 56), (252, 92), (206, 114), (240, 118),
+                                                      (156, 160), (60, 184)]]
+            out.append(shape(poly_d(pts), wing, sw=4, opacity=op))
+            out.append(bevel(c, poly_d(pts), 3, light_op=0.7 - 0.2 * k))
+    swoosh = "M70,236 C180,180 380,176 520,60 C420,200 220,220 70,236 Z"
+    out.append(shape(swoosh, c.linear([(0, "#ffffff", 0), (0.6, "#ffffff", 0.5), (1, "#ffffff", 0.9)], x2=1, y2=0),
+                     sw=0))
+    out.append(group([placed_jet(c, 4, 0, 0, 100, 3)], transform="translate(468 4) rotate(38) scale(0.8)"))
+    out.append(extruded_text(c, 280, 136, "空战先锋", 108, pal=("#ffffff", "#ffe27a", "#ff9a1a"), depth=9,
+                             side="#6a2a00", sw=13, rim=CYAN[1]))
+    out.append(shape(round_rect_d(124, 212, 312, 54, 27), c.linear([(0, "#2a5aa0"), (1, "#0b1733")]), sw=4))
+    out.append(shape(round_rect_d(130, 217, 300, 44, 22), "none", sw=2, stroke=CYAN[1]))
+    out.append(gloss_text(c, 280, 238, "AEROLANE", 38, pal=("#ffffff", "#c8f6ff", CYAN[1]), sw=5, font=LATIN_FONT,
+                          letter_spacing=6))
+    for x, y, r in ((70, 60, 10), (500, 200, 8), (40, 200, 6)):
+        out.append(shape(poly_d(star_points(x, y, r, r * 0.3, n=4, rot=0)), "#ffffff", sw=0, opacity=0.9))
     return out
 
 
@@ -151,12 +161,24 @@ def _new_badge(c):
 
 
 def _menu_big(label, motif, pal, w, h, size):
+    """A big menu button: an icon in a round badge on the left, the label beside it."""
+
     def draw(c):
-        if w > 300:
-            c.add(glow_oval(c, w / 2, h / 2, w / 2, h / 2, pal[1], 0.55))
-        c.add(glossy_button(c, 6, 6, w - 12, h - 14, pal, r=h * 0.3))
-        c.add(icons.place(motif(c), h * 0.55, h * 0.45, h * 0.66))
-        c.add(text(w / 2 + h * 0.3, h * 0.43, label, size, sw=max(4, size * 0.16)))
+        big = w > 300
+        if big:
+            c.add(glow_oval(c, w / 2, h / 2, w / 2, h / 2, pal[1], 0.6))
+        c.add(glossy_button(c, 6, 8, w - 12, h - 16, pal, r=(h - 16) * 0.3))
+        stripes = [shape(f"M{x},0 l26,0 l-40,{h} l-26,0 Z", "#ffffff", sw=0, opacity=0.14) for x in (w * 0.62,
+                                                                                                 w * 0.74)]
+        c.add(group(stripes, clip_path=c.clip(shape(round_rect_d(6, 8, w - 12, h * 0.8, h * 0.25), "#000", sw=0))))
+        badge = h * 0.36
+        c.add(disc(badge + 8, h / 2, badge, c.radial([(0, "#2f5fa8"), (1, "#0b1733")]), sw=3))
+        c.add(disc(badge + 8, h / 2, badge - 4, "none", sw=2, stroke=pal[0], stroke_opacity=0.8))
+        c.add(icons.place(motif(c), badge + 8, h / 2, badge * 1.5))
+        x = (2 * badge + 16 + w - 10) / 2
+        c.add(text(x, h * 0.45, label, size, fill="#ffffff", stroke=pal[2], sw=size * 0.2))
+        c.add(text(x, h * 0.45, label, size, fill=c.linear([(0, "#ffffff"), (1, "#fff2c8" if big else "#e0f4ff")]),
+                   stroke=OUTLINE, sw=size * 0.09))
 
     return draw
 
