@@ -41,6 +41,9 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
 SimSession::~SimSession() = default;
 
 void SimSession::launch(int64_t unix_time, bool set_clock) {
+    // An in-memory store lives in the engine: carry its keys over to the next launch.
+    std::map<std::string, Prefs::Value> carried;
+    if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
     engine_.reset();
     Engine::Backends b;
     auto audio = std::make_unique<HeadlessAudio>();
@@ -62,6 +65,12 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
     engine_->random.seed(options_.seed);
     std::string note = engine_->prefs.open(options_.store);
     if (!note.empty()) engine_->log.warn(note);
+    for (auto& [key, value] : carried) {
+        if (auto* i = std::get_if<long long>(&value))
+            engine_->prefs.setInt(key, static_cast<int>(*i));
+        else
+            engine_->prefs.setString(key, std::get<std::string>(value));
+    }
     bootGame(options_.data_dir.empty() ? assetsDir() + "/data" : options_.data_dir);
 }
 
