@@ -149,7 +149,7 @@ class Canvas:
             out.append(el("stop", offset=float(off), stop_color=col, stop_opacity=op))
         return "".join(out)
 
-    def linear(self, stops, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False):
+    def linear(self, stops, x1=0.0, y1=0.0, x2=0.0, y2=1.0, user=False, spread=None):
         """A linear gradient; coordinates are fractions of the shape unless user=True."""
         gid = self.uid("lg")
         self.defs.append(
@@ -162,6 +162,7 @@ class Canvas:
                 x2=float(x2),
                 y2=float(y2),
                 gradientUnits="userSpaceOnUse" if user else None,
+                spreadMethod=spread,
             )
         )
         return f"url(#{gid})"

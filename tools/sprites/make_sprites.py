@@ -43,9 +43,10 @@ class SpriteError(Exception):
     pass
 
 
-def collect():
+def collect(modules=MODULES):
+    """Every sprite the modules draw, sorted by path; refuses duplicates and malformed entries."""
     found = {}
-    for module in MODULES:
+    for module in modules:
         for s in module.sprites():
             if s.path in found:
                 raise SpriteError(f"sprite path drawn twice: {s.path}")
@@ -109,6 +110,9 @@ def write_readme(out, sprites):
         "- `src/<path>.svg`: the vector source of each sprite.",
         "- `png/<path>.png`: the sprite rendered at its size in design units (the size the game draws it at).",
         "- `catalog.tsv`: `path`, `file` (relative to this folder), `width`, `height`; one line per sprite.",
+        "",
+        "Checks (map seams, catalog against the art, refusal of bad input):",
+        "`python3 -m unittest discover -s tools/sprites`.",
         "",
         "Planes and player bullets point up, enemies point down. Buttons marked *blank* carry no label:",
         "the screen draws its text on top. Panels and buttons may be stretched; their corners stay moderate.",

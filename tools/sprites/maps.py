@@ -183,19 +183,25 @@ def features(c):
     return out
 
 
+def draw_window(c, y0):
+    """Paint the stretch of strip from y0 to y0 + TILE (strip coordinates, wrapping) onto a tile-sized canvas."""
+    sea = c.linear(SEA, x1=0, y1=0, x2=0, y2=STRIP, user=True, spread="repeat")
+    body = [shape(f"M0,{y0} H{W} V{y0 + TILE} H0 Z", sea, sw=0)]
+    for f in features(c):
+        for shift in (-STRIP, 0, STRIP):
+            if f.bottom + shift > y0 and f.top + shift < y0 + TILE:
+                body.append(group(f.elements, transform=f"translate(0 {shift})") if shift else group(f.elements))
+    c.add(group(body, transform=f"translate(0 {-y0})"))
+
+
+def tile_top(k):
+    """Strip coordinate of tile k's top edge: tile 3 is at the top of the strip, tile 0 at the bottom."""
+    return (TILES - 1 - k) * TILE
+
+
 def _tile(k):
-    y0 = (TILES - 1 - k) * TILE
-
-    def draw(c):
-        sea = c.linear(SEA, x1=0, y1=0, x2=0, y2=STRIP, user=True)
-        body = [shape(f"M0,{y0} H{W} V{y0 + TILE} H0 Z", sea, sw=0)]
-        for f in features(c):
-            for shift in (-STRIP, 0, STRIP):
-                if f.bottom + shift > y0 and f.top + shift < y0 + TILE:
-                    body.append(group(f.elements, transform=f"translate(0 {shift})") if shift else group(f.elements))
-        c.add(group(body, transform=f"translate(0 {-y0})"))
-
-    return sprite(f"map/bg{k}", W, TILE, "Map", f"Map tile {k} (sea, coast, islands, clouds); seamless strip", draw)
+    return sprite(f"map/bg{k}", W, TILE, "Map", f"Map tile {k} (sea, coast, islands, clouds); seamless strip",
+                  lambda c: draw_window(c, tile_top(k)))
 
 
 def sprites():
