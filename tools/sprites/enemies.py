@@ -7,7 +7,9 @@ translucent shadow the game lays under it.
 
 from dataclasses import dataclass, field
 
-from common import (bevel, line, GOLD, disc, glow, glow_oval, group, mirror_d, poly_d, round_rect_d, shape, sprite)
+from common import (
+    GOLD, bevel, disc, glow, glow_oval, group, line, mirror_d, poly_d, round_rect_d, shape, sprite
+)
 
 METAL = ("#8e8aa6", "#4b4662", "#1d1a2c")
 RED = ("#ff9a8a", "#e8262c", "#6e0a1e")

@@ -4,7 +4,10 @@ import math
 import random
 
 import planes
-from common import (mirror_d, disc, glow, group, line, oval, poly_d, round_rect_d, shape, smooth_d, sprite, text, LATIN_FONT)
+from common import (
+    LATIN_FONT, disc, glow, group, line, mirror_d, oval, poly_d, round_rect_d, shape, smooth_d, sprite,
+    text
+)
 
 FX = "Meteors and effects"
 WARN = "#ff2a3a"

@@ -6,9 +6,10 @@ buttons all share one drawing of each thing.
 
 import math
 
-from common import (BLUE, CYAN, GOLD, GREEN, GREY, OUTLINE, RED, SILVER, ball, disc, glow,
-                    group, line, mirror_d, oval, poly_d, round_rect_d, shape, star_points, text, vgrad,
-                    LATIN_FONT)
+from common import (
+    BLUE, CYAN, GOLD, GREEN, GREY, LATIN_FONT, OUTLINE, RED, SILVER, ball, disc, glow, group, line,
+    mirror_d, oval, poly_d, round_rect_d, shape, star_points, text, vgrad
+)
 
 SW = 4.5
 

@@ -1,7 +1,10 @@
 """Main menu, shop and settings sprites under "menu/"."""
 
 import icons
-from common import (BLUE, CYAN, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, disc, glossy_button, glow, group, round_button, shape, sprite, text)
+from common import (
+    BLUE, CYAN, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, disc, glossy_button, glow, group, round_button,
+    shape, sprite, text
+)
 from planes import label_button
 
 MENU = "Menu and shop"

@@ -3,7 +3,10 @@
 from dataclasses import dataclass, field
 
 import icons
-from common import (bevel, line, GOLD, GREEN, ORANGE, disc, glossy_button, glow, gloss_text, group, mirror_d, oval, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
+from common import (
+    GOLD, GREEN, ORANGE, bevel, disc, gloss_text, glossy_button, glow, group, line, mirror_d, oval,
+    poly_d, round_button, round_rect_d, shape, sprite, star_points, text
+)
 
 NAMES = ["疾风", "雷霆", "烈焰", "苍穹", "天罚"]
 

@@ -3,7 +3,11 @@
 import random
 
 import icons
-from common import (bevel, extruded_text, BLUE, CYAN, GOLD, GREEN, GREY, LATIN_FONT, ORANGE, OUTLINE, RED, disc, glossy_button, glow, glow_oval, gloss_text, group, line, panel, poly_d, round_button, round_rect_d, shape, sprite, star_points, text)
+from common import (
+    BLUE, CYAN, GOLD, GREEN, GREY, LATIN_FONT, ORANGE, OUTLINE, RED, bevel, disc, extruded_text,
+    gloss_text, glossy_button, glow, glow_oval, group, line, panel, poly_d, round_button, round_rect_d,
+    shape, sprite, star_points, text
+)
 from planes import placed_jet
 
 UI = "UI kit"
