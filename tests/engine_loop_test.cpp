@@ -85,9 +85,9 @@ TEST_F(EngineTest, CollidersOutsideEachOthersMaskNeverMeet) {
 
 // Destroys its own node from its tick; the node must stay until the step's end.
 struct SelfDestroyer : Component {
-    int ticks = 0;
+    int* ticks = nullptr;
     void fixedTick() override {
-        ++ticks;
+        ++*ticks;
         Engine::get().scene.destroy(node());
         EXPECT_EQ(node().parent()->children().size(), 1u);
     }
@@ -95,11 +95,12 @@ struct SelfDestroyer : Component {
 
 TEST_F(EngineTest, DestroyIsDeferredToTheEndOfTheStepAndHandlesGoStale) {
     Node& n = root().addChild("doomed");
-    auto& c = n.add<SelfDestroyer>();
+    int ticks = 0;
+    n.add<SelfDestroyer>().ticks = &ticks;
     NodeHandle h = n.handle();
     EXPECT_TRUE(h.alive());
     eng->frame(0.02);
-    EXPECT_EQ(c.ticks, 1);
+    EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(h.alive());
     EXPECT_EQ(root().children().size(), 0u);
     // A new node may reuse the slot; the old handle still reads as gone.
