@@ -214,4 +214,15 @@ class UI_Game : public Component {
     void addTxtEfx(int index, float mx, float my);
     void addScreenEfx();
     void addEfx_relive();
+
+  private:
+    bool tickMeteorSchedules(float dt);
+    void paceStep();
+    void tickPowerUps(float dt);
+    void steer();
+    void addSpecial(int kind, float spread, float y);
+    Node* spawnEnemy(int kind, float x, float y, const std::string& path);
+    void setSoundIcon();
+    void showRelayButton(Node* button, float x);
+    int pickRelayPlane(int index) const;
 };

@@ -2,6 +2,8 @@
 
 #include "core/app.hpp"
 #include "platform/engine.hpp"
+#include "run/ui_game.hpp"
+#include "scene/flight_templates.hpp"
 #include "scene/screens.hpp"
 
 std::string assetsDir() {
@@ -27,9 +29,11 @@ static void loadCatalogs(Engine& eng) {
 App& bootGame(const std::string& data_dir) {
     Engine& eng = Engine::get();
     App::resetStatics();
+    UI_Game::resetStatics();
     App::data_dir = data_dir;
     loadCatalogs(eng);
     registerFlightTemplates();
+    registerEnemyAndBulletTemplates();
 
     Node& root = eng.scene.root();
     Node& app_node = root.addChild("app");
