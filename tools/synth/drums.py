@@ -123,3 +123,15 @@ def shaker(length=0.07):
         return fx.scale(fx.mul(src, env), vel * 0.8)
 
     return hit
+
+
+def riser(length):
+    """Noise sweeping up over length seconds: the lift into a new section."""
+
+    def hit(vel):
+        n = samples(length)
+        src = fx.svf(osc.noise(n, _seeded(89)), osc.sweep(n, 300.0, 9000.0, 0.7), 2.5, "band")
+        env = osc.breakpoints(n, [(0.0, 0.0), (length * 0.85, 1.0), (length, 0.0)])
+        return fx.scale(fx.mul(src, env), vel * 0.5)
+
+    return hit

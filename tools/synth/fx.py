@@ -101,6 +101,56 @@ def echo(x, seconds, feedback, wet, circular=False, tail=0.0):
     return [s + wet * (line[i] - s) for i, s in enumerate(src)]
 
 
+def _comb(x, delay, feedback, damp):
+    buf = [0.0] * delay
+    out = [0.0] * len(x)
+    store = 0.0
+    j = 0
+    for i, v in enumerate(x):
+        held = buf[j]
+        store = held + damp * (store - held)
+        buf[j] = v + store * feedback
+        out[i] = held
+        j += 1
+        if j == delay:
+            j = 0
+    return out
+
+
+def _allpass(x, delay, gain):
+    buf = [0.0] * delay
+    out = [0.0] * len(x)
+    j = 0
+    for i, v in enumerate(x):
+        held = buf[j]
+        buf[j] = v + held * gain
+        out[i] = held - v * gain
+        j += 1
+        if j == delay:
+            j = 0
+    return out
+
+
+# Comb and all-pass lengths (samples at 22050 Hz), mutually prime so the room doesn't ring.
+_COMBS = (557, 593, 641, 677)
+_ALLPASSES = (277, 211)
+
+
+def reverb(x, size=0.8, damp=0.35, circular=False, tail=0.0):
+    """A small room/hall (four damped combs into two all-passes); returns only the wet sound.
+    Circular reverb runs the loop twice so the start hears the end's reflections."""
+    if not 0.0 <= size < 1.0:
+        raise SynthError("reverb size must be in [0, 1)")
+    n = len(x)
+    src = list(x) * 2 if circular else list(x) + [0.0] * samples(tail)
+    wet = [0.0] * len(src)
+    for d in _COMBS:
+        add(wet, _comb(src, d, size, damp), 0, 0.25)
+    for d in _ALLPASSES:
+        wet = _allpass(wet, d, 0.5)
+    return wet[n:] if circular else wet
+
+
 def add(dst, src, start=0, gain=1.0, circular=False):
     """Mixes src into dst at sample offset start; circular wraps the overhang to the front."""
     n = len(dst)

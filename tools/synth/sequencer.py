@@ -82,6 +82,30 @@ def chord_at(chords, step):
     raise SynthError(f"no chord at step {step}")
 
 
+def harmonize(text, key, degrees):
+    """The melody moved by scale degrees inside a key ("D" major, "F#m" natural minor),
+    so -2 gives the harmony a third below. Notes outside the scale keep their offset."""
+    root, shape = parse_chord(key)
+    if shape not in (_CHORD_SHAPES[""], _CHORD_SHAPES["m"]):
+        raise SynthError(f"harmony key must be major or minor, not {key!r}")
+    steps = (0, 2, 4, 5, 7, 9, 11) if shape == _CHORD_SHAPES[""] else (0, 2, 3, 5, 7, 8, 10)
+    names = ("C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B")
+    out = []
+    for token in text.replace("|", " ").split():
+        name, colon, size = token.partition(":")
+        if name == "r":
+            out.append(token)
+            continue
+        midi = note_midi(name)
+        # A note outside the key (a raised leading tone, say) moves with the scale note above it.
+        raise_by = 0 if (midi - root) % 12 in steps else 1
+        octave, offset = divmod(midi + raise_by - root, 12)
+        degree = 7 * octave + steps.index(offset) + degrees
+        m = 12 * (degree // 7) + root + steps[degree % 7] - raise_by
+        out.append(f"{names[m % 12]}{m // 12 - 1}{colon}{size}")
+    return " ".join(out)
+
+
 def parse_melody(text, total_steps):
     """Note text to events (step, length, midi). Its length must match the section."""
     events = []
@@ -193,7 +217,7 @@ class Part:
 
     KINDS = ("melody", "bass", "arp", "pad", "drums")
 
-    def __init__(self, kind, voice, gain, octave=4, echo=None, duck=0.0, transpose=0):
+    def __init__(self, kind, voice, gain, octave=4, echo=None, duck=0.0, transpose=0, verb=0.0):
         if kind not in self.KINDS:
             raise SynthError(f"part kind must be one of {self.KINDS}, not {kind!r}")
         self.kind = kind
@@ -203,14 +227,16 @@ class Part:
         self.echo = echo
         self.duck = duck
         self.transpose = transpose
+        self.verb = verb
         self.events = []
 
 
 class Song:
-    def __init__(self, bpm, duck_lane="kick"):
+    def __init__(self, bpm, duck_lane="kick", room=0.8):
         if not 60 <= bpm <= 200:
             raise SynthError(f"tempo {bpm} BPM is out of range")
         self.bpm = bpm
+        self.room = room
         self.bars = 0
         self.parts = {}
         self.duck_lane = duck_lane
@@ -257,7 +283,7 @@ class Song:
                 lane, vel = value
                 key = value
                 if key not in cache:
-                    cache[key] = part.voice[lane](vel)
+                    cache[key] = fx.fade(part.voice[lane](vel), 0.0, 0.005)
             else:
                 if isinstance(value, tuple):
                     value = tuple(v + part.transpose for v in value)
@@ -265,7 +291,8 @@ class Song:
                     value += part.transpose
                 key = (value, steps)
                 if key not in cache:
-                    cache[key] = part.voice(value, steps * sps / RATE)
+                    # A soft end on every note, so a decay cut short never ticks.
+                    cache[key] = fx.fade(part.voice(value, steps * sps / RATE), 0.0, 0.005)
             fx.add(buf, cache[key], int(round(step * sps)), 1.0, circular=True)
         if part.echo:
             beats, feedback, wet = part.echo
@@ -295,6 +322,7 @@ class Song:
             raise SynthError("the song has no sections")
         length = int(round(self.bars * STEPS_PER_BAR * self.step_samples))
         out = [0.0] * length
+        send = [0.0] * length
         duck = None
         for part in self.parts.values():
             if not part.events:
@@ -305,6 +333,10 @@ class Song:
                     duck = self._duck_curve(length)
                 buf = [v * (1.0 - part.duck * d) for v, d in zip(buf, duck)]
             fx.add(out, buf, 0, part.gain)
+            if part.verb:
+                fx.add(send, buf, 0, part.gain * part.verb)
+        if any(send):
+            fx.add(out, fx.reverb(send, self.room, 0.4, circular=True), 0, 1.0)
         out = fx.remove_dc(out)
         out = fx.soft_clip(fx.normalize(out, 0.0), 1.2)
         return fx.normalize(out, peak_db)

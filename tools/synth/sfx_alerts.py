@@ -56,7 +56,8 @@ def diyu_chuxian():
         fx.add(horn, osc.stack(osc.saw, note_freq(note), n, 9.0, 2), 0, gain)
     horn = fx.svf(horn, osc.breakpoints(n, [(0.0, 150.0), (0.7, 1400.0), (1.6, 900.0), (2.5, 200.0)]), 1.4)
     horn = fx.mul(horn, osc.breakpoints(n, [(0.0, 0.0), (0.4, 1.0), (1.8, 0.85), (2.5, 0.0)]))
-    drone = fx.mix((osc.sine(note_freq("A0") * 1.0, n), 1.0), (fx.lowpass(osc.noise(n, rng), 90.0), 3.0))
+    rumble = fx.svf(fx.svf(osc.noise(n, rng), 90.0, 0.7), 90.0, 0.7)
+    drone = fx.mix((osc.sine(note_freq("A0"), n), 1.0), (osc.sine(note_freq("A1") * 1.005, n), 0.4), (rumble, 2.0))
     drone = fx.mul(drone, osc.breakpoints(n, [(0.0, 0.0), (0.2, 0.8), (2.0, 0.8), (2.5, 0.0)]))
     return fx.soft_clip(fx.mix((horn, 0.5), (drone, 0.6)), 1.3)
 

@@ -74,13 +74,13 @@ def box_dead():
     for _ in range(5):
         n = samples(0.06)
         knock = fx.svf(osc.noise(n, rng), rng.uniform(500.0, 1200.0), 4.0, "band")
-        cracks.append((t, fx.mul(knock, osc.decay(n, 0.012)), rng.uniform(1.2, 2.0)))
+        cracks.append((t, fx.mul(knock, osc.decay(n, 0.012)), rng.uniform(0.7, 1.1)))
         t += rng.uniform(0.015, 0.04)
     wood = sequence(cracks, 1.0)
     blast = boom(1.0, rng, 2200.0, 200.0, 0.08, (140.0, 50.0), 0.7)
     coins = [(0.12 + i * rng.uniform(0.06, 0.1), ding(rng.choice(("E6", "B6", "G#6", "E7")), 0.14), 0.22)
              for i in range(7)]
-    return fx.mix((wood, 1.0), (blast, 0.7), (sequence(coins, 1.0), 1.0))
+    return fx.soft_clip(fx.mix((wood, 1.0), (blast, 0.8), (sequence(coins, 1.0), 0.8)), 1.5)
 
 
 def role_dead():

@@ -12,7 +12,7 @@ def ding(note, seconds=0.18, duty=0.25):
     f = note_freq(note)
     tone = fx.mix((osc.pulse(f, n, duty), 0.45), (osc.sine(f, n), 0.8), (osc.sine(2.0 * f, n), 0.2))
     tone = fx.lowpass(tone, 7000.0)
-    return fx.mul(tone, osc.decay(n, seconds * 0.35, attack=0.001))
+    return fx.fade(fx.mul(tone, osc.decay(n, seconds * 0.35, attack=0.001)), 0.0, 0.02)
 
 
 def bell(note, seconds=0.8, bright=2.5):
@@ -21,7 +21,7 @@ def bell(note, seconds=0.8, bright=2.5):
     f = note_freq(note)
     index = fx.scale(osc.decay(n, seconds * 0.2), bright)
     tone = fx.mix((osc.fm(f, n, 3.5, index), 0.7), (osc.sine(f, n), 0.5))
-    return fx.mul(tone, osc.decay(n, seconds * 0.3, attack=0.002))
+    return fx.fade(fx.mul(tone, osc.decay(n, seconds * 0.3, attack=0.002)), 0.0, 0.05)
 
 
 def brass_stab(notes, seconds, cutoff=3500.0):
@@ -34,7 +34,7 @@ def brass_stab(notes, seconds, cutoff=3500.0):
     cut = [400.0 + cutoff * a for a in attack]
     out = fx.svf(out, cut, 0.9)
     env = osc.adsr(n, 0.015, seconds * 0.3, 0.6, seconds * 0.45, seconds * 0.55)
-    return fx.mul(out, env)
+    return fx.fade(fx.mul(out, env), 0.0, 0.02)
 
 
 def sequence(hits, total_seconds):
