@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "platform/engine.hpp"
+#include "screens/ui_jsy.hpp"
 
 // Balances saturate instead of wrapping to a negative value; payments are checked by callers.
 void App::addMoney(int kind, int num) {
@@ -13,6 +14,10 @@ void App::addMoney(int kind, int num) {
         total_gold = saturatingAdd(total_gold, num);
         p.setInt("total_gold", total_gold);
     }
+    // The pilot screen keeps its balances current even while hidden; early in the boot there is
+    // no screen yet.
+    if (instance && instance->ui_jsy)
+        if (auto* jsy = instance->ui_jsy->get<UI_Jsy>()) jsy->dealMoney();
 }
 
 void App::addItem(int index, int num) {
