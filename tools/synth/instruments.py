@@ -37,22 +37,27 @@ def voice(
     sub=0.0,
     drive=0.0,
     level=1.0,
+    glide=0.0,
 ):
     """The one recipe behind every melodic instrument.
 
     env is (attack, decay, sustain, release) in seconds; filter_env is (peak Hz,
     seconds) for a cutoff that opens to peak and falls back to cutoff; vib is
-    (rate Hz, depth semitones, delay seconds); sub mixes a sine an octave below.
+    (rate Hz, depth semitones, delay seconds); sub mixes a sine an octave below;
+    glide is how long a legato note takes to slide up or down from the one before.
     """
     fn = _wave(wave)
     attack, dec, sustain, release = env
 
-    def play(note, seconds):
+    def play(note, seconds, slide_from=None):
         notes = note if isinstance(note, tuple) else (note,)
         n = samples(seconds + release)
         out = [0.0] * n
         for m in notes:
             freqs = [midi_freq(m)] * n
+            if slide_from is not None:
+                k = min(n, samples(glide))
+                freqs[:k] = osc.sweep(k, midi_freq(slide_from), midi_freq(m))
             if vib:
                 freqs = osc.vibrato(freqs, *vib)
             tone = osc.stack(fn, freqs, n, detune, voices) if voices > 1 else fn(freqs, n)
@@ -72,6 +77,7 @@ def voice(
         shape = osc.adsr(n, attack, dec, sustain, release, seconds)
         return [v * e * level for v, e in zip(out, shape)]
 
+    play.glide = glide
     return play
 
 
@@ -111,8 +117,9 @@ def pluck(wave="saw", bright=3500.0):
     return voice(wave, (0.002, 0.18, 0.0, 0.08), cutoff=500.0, filter_env=(bright, 0.12))
 
 
-def supersaw_lead(cutoff=4200.0):
-    return voice("saw", (0.01, 0.2, 0.75, 0.18), voices=3, detune=14.0, cutoff=cutoff, vib=(5.0, 0.2, 0.25))
+def supersaw_lead(cutoff=4200.0, glide=0.0):
+    return voice("saw", (0.01, 0.2, 0.75, 0.18), voices=3, detune=14.0, cutoff=cutoff, vib=(5.0, 0.2, 0.25),
+                 glide=glide)
 
 
 def brass(cutoff=900.0):

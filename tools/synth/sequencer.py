@@ -35,6 +35,7 @@ _CHORD_SHAPES = {
     "add9": (0, 4, 7, 14),
 }
 _DRUM_VELOCITY = {"X": 1.0, "x": 0.75, "g": 0.35}
+_ACCENTS = (1.0, 0.8, 0.9, 0.8)
 
 
 def parse_chord(symbol):
@@ -278,7 +279,10 @@ class Song:
         buf = [0.0] * length
         cache = {}
         sps = self.step_samples
+        glides = part.kind == "melody" and getattr(part.voice, "glide", 0.0) > 0.0
+        previous = None
         for step, steps, value in part.events:
+            gain = 1.0
             if part.kind == "drums":
                 lane, vel = value
                 key = value
@@ -289,11 +293,16 @@ class Song:
                     value = tuple(v + part.transpose for v in value)
                 else:
                     value += part.transpose
-                key = (value, steps)
+                # Notes on the beat lean in a little harder than the ones between.
+                gain = _ACCENTS[step % len(_ACCENTS)]
+                slide = previous[1] if glides and previous and previous[0] == step else None
+                previous = (step + steps, value)
+                key = (value, steps, slide)
                 if key not in cache:
+                    kw = {"slide_from": slide} if slide is not None else {}
                     # A soft end on every note, so a decay cut short never ticks.
-                    cache[key] = fx.fade(part.voice(value, steps * sps / RATE), 0.0, 0.005)
-            fx.add(buf, cache[key], int(round(step * sps)), 1.0, circular=True)
+                    cache[key] = fx.fade(part.voice(value, steps * sps / RATE, **kw), 0.0, 0.005)
+            fx.add(buf, cache[key], int(round(step * sps)), gain, circular=True)
         if part.echo:
             beats, feedback, wet = part.echo
             buf = fx.echo(buf, beats * 60.0 / self.bpm, feedback, wet, circular=True)

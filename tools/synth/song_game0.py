@@ -21,7 +21,7 @@ FILL = {"snare": "....X.......XXXX", "tom": "........x.x.....", "lowtom": ".....
 
 def build():
     song = Song(120, room=0.85)
-    song.part("lead", "melody", ins.supersaw_lead(3800.0), 0.55, echo=(0.75, 0.35, 0.3), verb=0.25)
+    song.part("lead", "melody", ins.supersaw_lead(3800.0, glide=0.05), 0.55, echo=(0.75, 0.35, 0.3), verb=0.25)
     song.part("harmony", "melody", ins.supersaw_lead(2400.0), 0.26, verb=0.3)
     song.part("arp", "arp", ins.pluck("pulse25", 3000.0), 0.18, octave=4, echo=(0.75, 0.45, 0.4), duck=0.5)
     song.part("bass", "bass", ins.saw_bass(400.0, 1500.0), 0.5, octave=1, duck=0.6)

@@ -23,7 +23,7 @@ CHOP = {"snare": "....X..g....XgXg", "kick": "X.........X.X...", "tom": ".......
 def build():
     song = Song(160, room=0.8)
     song.part("pluck", "melody", ins.pluck("saw", 4200.0), 1.0, echo=(0.75, 0.35, 0.35), verb=0.2)
-    song.part("soar", "melody", ins.supersaw_lead(3500.0), 0.62, echo=(0.5, 0.3, 0.3), verb=0.3)
+    song.part("soar", "melody", ins.supersaw_lead(3500.0, glide=0.07), 0.62, echo=(0.5, 0.3, 0.3), verb=0.3)
     song.part("sub", "bass", ins.sub_bass(), 0.5, octave=1)
     song.part("reese", "bass", ins.reese_bass(900.0), 0.3, octave=1)
     song.part("pad", "pad", ins.warm_pad(1100.0), 0.3, octave=4, verb=0.4)

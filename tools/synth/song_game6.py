@@ -20,7 +20,7 @@ BUILD = {"snare": "x.x.x.x.xxxxXXXX", "kick": "X...X...X.X.X..."}
 
 def build():
     song = Song(136, room=0.85)
-    song.part("lead", "melody", ins.supersaw_lead(4500.0), 0.58, echo=(0.75, 0.35, 0.3), verb=0.3)
+    song.part("lead", "melody", ins.supersaw_lead(4500.0, glide=0.05), 0.58, echo=(0.75, 0.35, 0.3), verb=0.3)
     song.part("harmony", "melody", ins.supersaw_lead(3000.0), 0.26, verb=0.3)
     song.part("saws", "pad", ins.voice("saw", (0.01, 0.3, 0.6, 0.2), voices=3, detune=16.0, cutoff=2800.0),
               0.3, octave=4, duck=0.7, verb=0.3)

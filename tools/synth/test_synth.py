@@ -17,6 +17,7 @@ import instruments  # noqa: E402
 import make_audio  # noqa: E402
 import osc  # noqa: E402
 import sequencer  # noqa: E402
+import song_kits  # noqa: E402
 from osc import RATE, SynthError  # noqa: E402
 
 
@@ -78,6 +79,26 @@ class Patterns(unittest.TestCase):
             with self.subTest(pattern=pattern), self.assertRaises(SynthError):
                 fn(pattern, chords, 3, 16)
 
+    def test_harmony_stays_in_key(self):
+        cases = [
+            ("A4:2 D5:4 r:4 F#5", "D", -2, "F#4:2 B4:4 r:4 D5"),
+            ("C#5:3 E#5", "F#m", -2, "A4:3 C#5"),
+            ("E5 G#5 C6", "Am", 2, "G5 B5 E6"),
+            ("C4 B4", "C", -7, "C3 B3"),
+        ]
+        for text, key, degrees, want in cases:
+            with self.subTest(text=text, key=key):
+                self.assertEqual(sequencer.harmonize(text, key, degrees), want)
+        with self.assertRaises(SynthError):
+            sequencer.harmonize("C4", "C7", 2)
+
+    def test_section_drums(self):
+        lanes = song_kits.beat({"kick": "x..."}, 2, {"snare": "xxxx"}, lift=True)
+        self.assertEqual(lanes["kick"], "x..." * 8)
+        self.assertEqual(lanes["snare"], "." * 16 + "xxxx" * 4)
+        self.assertEqual(lanes["crash"], "X" + "." * 31)
+        self.assertEqual(lanes["riser"], "." * 16 + "x" + "." * 15)
+
     def test_bad_chords(self):
         for text in ["", "Cx", "C,D,E", "Q"]:
             with self.subTest(text=text), self.assertRaises(SynthError):
@@ -120,6 +141,17 @@ class Effects(unittest.TestCase):
         self.assertAlmostEqual(20 * math.log10(fx.peak(y)), -1.0, places=6)
         self.assertLess(len(y), RATE)
         self.assertLess(abs(sum(y) / len(y)), 0.01)
+
+    def test_legato_note_slides_in_from_the_one_before(self):
+        play = instruments.voice("sine", (0.001, 0.0, 1.0, 0.01), glide=0.1)
+
+        def crossings(x):
+            return sum(1 for a, b in zip(x, x[1:]) if a < 0.0 <= b)
+
+        slid = play(69, 0.3, slide_from=57)
+        start, settled = slid[: RATE // 50], slid[RATE // 5: RATE // 5 + RATE // 50]
+        self.assertLess(crossings(start), crossings(settled) - 2)
+        self.assertAlmostEqual(crossings(play(69, 0.3)[: RATE // 50]), crossings(settled), delta=1)
 
     def test_bad_settings(self):
         cases = [
