@@ -8,6 +8,7 @@
 #include "platform/engine.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/scripted_ads.hpp"
+#include "platform/local_ads.hpp"
 #include "platform/registry.hpp"
 #include "scene/game_scene.hpp"
 
@@ -18,7 +19,29 @@ static constexpr double FRAME = 1.0 / 60.0;
 static const char* TAGS[] = {"role",   "role_wide", "enemy", "bullet_role", "bullet_enemy",
                              "yunshi", "point_ys",  "item",  "side",        "layer"};
 
-SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
+namespace {
+
+// Records every start and stop like the headless backend, then lets the real one play it.
+class RecordingAudio : public HeadlessAudio {
+  public:
+    explicit RecordingAudio(std::unique_ptr<AudioBackend> inner) : inner_(std::move(inner)) {}
+    void play(AudioSource& s) override {
+        HeadlessAudio::play(s);
+        if (inner_) inner_->play(s);
+    }
+    void stop(AudioSource& s) override {
+        HeadlessAudio::stop(s);
+        if (inner_) inner_->stop(s);
+    }
+
+  private:
+    std::unique_ptr<AudioBackend> inner_;
+};
+
+}  // namespace
+
+SimSession::SimSession(SimOptions options, BackendFactory factory)
+    : options_(std::move(options)), factory_(std::move(factory)) {
     static bool registered = false;
     if (!registered) {
         registerAllAutomation(Registry::instance());
@@ -45,18 +68,22 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
     std::map<std::string, Prefs::Value> carried;
     if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
     engine_.reset();
-    Engine::Backends b;
-    auto audio = std::make_unique<HeadlessAudio>();
-    auto ads = std::make_unique<ScriptedAds>();
-    auto host = std::make_unique<ScriptedHost>();
+    Engine::Backends b = factory_ ? factory_() : Engine::Backends{};
+    std::unique_ptr<HeadlessAudio> audio;
+    if (factory_)
+        audio = std::make_unique<RecordingAudio>(std::move(b.audio));
+    else
+        audio = std::make_unique<HeadlessAudio>();
     audio_ = audio.get();
-    ads_ = ads.get();
-    host_ = host.get();
-    ads_->setReady(ads_ready_);
-    host_->setAvailable(host_available_);
     b.audio = std::move(audio);
-    b.ads = std::move(ads);
-    b.host = std::move(host);
+    if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
+    ads_ = dynamic_cast<ScriptedAds*>(b.ads.get());
+    local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
+    if (ads_) ads_->setReady(ads_ready_);
+    if (local_ads_) local_ads_->setReady(ads_ready_);
+    if (!b.host) b.host = std::make_unique<ScriptedHost>();
+    host_ = dynamic_cast<ScriptedHost*>(b.host.get());
+    if (host_) host_->setAvailable(host_available_);
     engine_ = std::make_unique<Engine>(std::move(b));
     engine_->log.setConsoleLevelWarn();
     if (set_clock) {
@@ -75,8 +102,11 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
 }
 
 void SimSession::runFrames(long long n) {
-    for (long long i = 0; i < n; ++i) engine_->frame(FRAME);
-    frames_ += n;
+    for (long long i = 0; i < n; ++i) {
+        engine_->frame(FRAME);
+        ++frames_;
+        if (frame_hook_) frame_hook_();
+    }
 }
 
 json SimSession::handle(const std::string& line) {
@@ -166,6 +196,16 @@ json SimSession::state() {
     for (auto* tag : TAGS) counts[tag] = engine_->scene.countTag(tag);
     out["counts"] = counts;
     return out;
+}
+
+void SimSession::endVideo(AdResult result) {
+    bool pending = (ads_ && ads_->pending()) || (local_ads_ && local_ads_->showing());
+    if (!pending) throw RegistryError("no rewarded placement is pending");
+    engine_->dispatch([&] {
+        if (ads_) ads_->finish(result);
+        if (local_ads_) local_ads_->finish(result);
+    });
+    engine_->scene.flushDestroyed();
 }
 
 json SimSession::op(const std::string& name, const json& req) {
@@ -319,20 +359,20 @@ json SimSession::op(const std::string& name, const json& req) {
             res = AdResult::Failed;
         else
             throw RegistryError("\"result\" is finished, skipped or failed");
-        if (!ads_->pending()) throw RegistryError("no rewarded placement is pending");
-        eng.dispatch([&] { ads_->finish(res); });
-        eng.scene.flushDestroyed();
+        endVideo(res);
         return json::object();
     }
     if (name == "ads") {
         onlyFields(req, {"ready"});
         ads_ready_ = need<bool>(req, "ready");
-        ads_->setReady(ads_ready_);
+        if (ads_) ads_->setReady(ads_ready_);
+        if (local_ads_) local_ads_->setReady(ads_ready_);
         return json::object();
     }
     if (name == "host") {
         onlyFields(req, {"available"});
         host_available_ = need<bool>(req, "available");
+        if (!host_) throw RegistryError("this build's host activity cannot be scripted");
         host_->setAvailable(host_available_);
         return json::object();
     }

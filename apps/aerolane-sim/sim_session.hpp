@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-class Engine;
+#include "platform/engine.hpp"
+
 class HeadlessAudio;
+class LocalAds;
 class ScriptedAds;
 class ScriptedHost;
 
@@ -20,7 +23,11 @@ struct SimOptions {
 // The real game on the headless backend, driven one JSON request at a time.
 class SimSession {
   public:
-    explicit SimSession(SimOptions options);
+    // Makes the engine's backends at each launch (the desktop's window, sound and videos).
+    // Backends it leaves empty are the headless ones; sounds are recorded either way.
+    using BackendFactory = std::function<Engine::Backends()>;
+
+    explicit SimSession(SimOptions options, BackendFactory factory = {});
     ~SimSession();
 
     // Answers one request line: {"ok":true,...} or {"ok":false,"error":"..."}.
@@ -29,6 +36,8 @@ class SimSession {
 
     Engine& engine() { return *engine_; }
     void runFrames(long long n);
+    // Runs after every frame the session itself runs (the desktop draws it).
+    void setFrameHook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
     long long framesRun() const { return frames_; }
 
   private:
@@ -37,10 +46,15 @@ class SimSession {
     nlohmann::json nodeInfo(const std::string& path);
     nlohmann::json state();
 
+    void endVideo(AdResult result);
+
     SimOptions options_;
+    BackendFactory factory_;
+    std::function<void()> frame_hook_;
     std::unique_ptr<Engine> engine_;
     HeadlessAudio* audio_ = nullptr;
     ScriptedAds* ads_ = nullptr;
+    LocalAds* local_ads_ = nullptr;
     ScriptedHost* host_ = nullptr;
     long long frames_ = 0;
     bool ads_ready_ = true;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "flight_keys.hpp"
+#include "platform/sdl/ads_overlay.hpp"
+#include "platform/sdl/scene_renderer.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/window.hpp"
+#include "sim_session.hpp"
+
+struct DesktopOptions {
+    std::string store;
+    std::string data_dir;
+    bool fullscreen = false;
+    unsigned seed = 1;
+};
+
+// The game in a window: SDL's window, renderer, sound and input around the real game. The
+// player's loop is one step() per frame so a browser can drive it from its own callback.
+class DesktopApp {
+  public:
+    explicit DesktopApp(const DesktopOptions& options);
+    ~DesktopApp();
+
+    // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
+    bool step();
+    // Runs automation requests, one JSON per line, answering each on `out`; besides the ops of
+    // the automation CLI it takes {"op":"screenshot","path":FILE}. False if a request failed.
+    bool runScript(std::istream& in, std::ostream& out);
+    // Runs frames of the game as the script's ops do, drawing each.
+    void runFrames(long long n) { session_->runFrames(n); }
+    // Saves the current frame at the design resolution; empty text or the error.
+    std::string screenshot(const std::string& png_path);
+    // Prints the CPU time per frame (update and drawing) over `frames` frames of a flight.
+    void bench(long long frames, std::ostream& out);
+
+  private:
+    void paint(const View& view);
+    void present();
+    // Reads pending events; `play` routes input to the game, otherwise only quitting counts.
+    void pollEvents(bool play);
+    void handleEvent(const SDL_Event& e);
+    void pointer(Input::Phase phase, Vec2 screen);
+    Engine::Backends makeBackends();
+    LocalAds* ads();
+
+    Window window_;
+    Mixer mixer_;
+    SpriteTextures sprites_;
+    TextCache texts_;
+    SceneRenderer renderer_;
+    AdsOverlay overlay_;
+    FlightKeys keys_;
+    std::unique_ptr<SimSession> session_;
+    bool quit_ = false;
+    bool pointer_held_ = false;
+    SDL_FingerID finger_ = 0;
+    bool finger_down_ = false;
+    Uint64 last_tick_ = 0;
+};
