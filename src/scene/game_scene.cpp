@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "platform/engine.hpp"
 #include "run/ui_game.hpp"
+#include "scene/flight_overlays.hpp"
 #include "scene/flight_templates.hpp"
 #include "scene/screens.hpp"
 
@@ -49,6 +50,7 @@ App& bootGame(const std::string& data_dir) {
     app.ui_jsy = &buildJsyScreen(root);
     app.ui_ready = &buildReadyScreen(root);
     app.ui_game = &buildGameScreen(root);
+    attachFlightOverlays(*app.ui_game->get<UI_Game>());
     app.ui_result = &buildResultScreen(root);
     app.ui_result_box = &buildResultBoxPanel(root);
     app.ui_buy_sell = &buildBuySellDialog(root);

@@ -1,5 +1,0 @@
-#include "scene/screens.hpp"
-#include "scene/ui_kit.hpp"
-
-void buildMapStrip(Node&) {}
-void registerFlightTemplates() {}
