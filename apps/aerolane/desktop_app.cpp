@@ -13,7 +13,6 @@
 #include "paths.hpp"
 #include "platform/engine.hpp"
 #include "platform/local_ads.hpp"
-#include "platform/sdl/screenshot.hpp"
 #include "scene/game_scene.hpp"
 
 static constexpr double FRAME = 1.0 / 60.0;
@@ -104,9 +103,9 @@ void DesktopApp::present() {
     SDL_RenderPresent(window_.renderer());
 }
 
-std::string DesktopApp::screenshot(const std::string& png_path) {
+std::string DesktopApp::screenshot(const std::string& png_path, ShotStats* stats) {
     return saveScreenshot(
-        window_.renderer(), [this](const View& v) { paint(v); }, png_path);
+        window_.renderer(), [this](const View& v) { paint(v); }, png_path, stats);
 }
 
 void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
@@ -212,9 +211,14 @@ bool DesktopApp::runScript(std::istream& in, std::ostream& out) {
         auto req = nlohmann::json::parse(line, nullptr, false);
         if (req.is_object() && req.value("op", "") == "screenshot") {
             std::string path = req.value("path", "");
-            std::string error = path.empty() ? "screenshot takes \"path\"" : screenshot(path);
-            answer = error.empty() ? nlohmann::json{{"ok", true}}
-                                   : nlohmann::json{{"ok", false}, {"error", error}};
+            ShotStats stats;
+            std::string error =
+                path.empty() ? "screenshot takes \"path\"" : screenshot(path, &stats);
+            answer = error.empty()
+                         ? nlohmann::json{{"ok", true},
+                                          {"colours", stats.colours},
+                                          {"fingerprint", std::to_string(stats.fingerprint)}}
+                         : nlohmann::json{{"ok", false}, {"error", error}};
         } else {
             answer = session_->handle(line);
         }

@@ -9,6 +9,7 @@
 #include "flight_keys.hpp"
 #include "platform/sdl/ads_overlay.hpp"
 #include "platform/sdl/scene_renderer.hpp"
+#include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/window.hpp"
 #include "sim_session.hpp"
@@ -30,12 +31,13 @@ class DesktopApp {
     // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
     bool step();
     // Runs automation requests, one JSON per line, answering each on `out`; besides the ops of
-    // the automation CLI it takes {"op":"screenshot","path":FILE}. False if a request failed.
+    // the automation CLI it takes {"op":"screenshot","path":FILE}, answered with the frame's
+    // "colours" and "fingerprint". False if a request failed.
     bool runScript(std::istream& in, std::ostream& out);
     // Runs frames of the game as the script's ops do, drawing each.
     void runFrames(long long n) { session_->runFrames(n); }
     // Saves the current frame at the design resolution; empty text or the error.
-    std::string screenshot(const std::string& png_path);
+    std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
     // Prints the CPU time per frame (update and drawing) over `frames` frames of a flight.
     void bench(long long frames, std::ostream& out);
 
