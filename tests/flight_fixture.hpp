@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game_fixture.hpp"
+#include "run/ui_game.hpp"
+
+// A flight started from the ready screen's fight button, with the run controller at hand.
+class FlightTest : public GameTest {
+  protected:
+    void startFlight() {
+        toMenu();
+        call("UI_Ready.btnFight");
+    }
+    UI_Game& game() { return *UI_Game::share(); }
+    // One fixed-step tick of the controller alone, as the loop would run it.
+    void tick() {
+        eng().dispatch([&] { game().fixedTick(); });
+    }
+    // A tick on which the pace accumulator is due.
+    void paceStep() {
+        game().counter_move = 0.03f;
+        tick();
+    }
+    size_t count(const std::string& tag) {
+        return sim({{"op", "find"}, {"tag", tag}})["nodes"].size();
+    }
+};
