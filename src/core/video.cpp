@@ -1,5 +1,6 @@
 #include "core/app.hpp"
 #include "platform/engine.hpp"
+#include "run/ui_game.hpp"
 #include "screens/ui_diamond.hpp"
 #include "screens/ui_menu.hpp"
 
@@ -27,6 +28,9 @@ void App::videoSuccess() {
     switch (video_index) {
         case 0:
             instance->ui_menu->get<UI_Menu>()->makeFreeGold();
+            break;
+        case 2:
+            instance->ui_game->get<UI_Game>()->gameRelive();
             break;
         case 3:
             instance->ui_diamond->get<UI_Diamond>()->getFreeDiamond();
