@@ -4,6 +4,7 @@
 #include "core/app.hpp"
 #include "platform/engine.hpp"
 #include "run/flight_kit.hpp"
+#include "run/hit_kuang.hpp"
 #include "run/sp_enemy.hpp"
 #include "run/sp_role.hpp"
 #include "run/ui_game.hpp"
@@ -41,6 +42,7 @@ void UI_Game::dealDead(int t_delhp) {
     Engine& eng = Engine::get();
     eng.log.info("dealDead");
     hit_kuang->setShown(true);
+    if (HitKuang* frame = hit_kuang->get<HitKuang>()) frame->show();
     role_hp -= t_delhp;
     dealHp();
     if (role_hp > 0) return;
