@@ -59,7 +59,7 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
         SDL_FPoint nose = view.toPixels({x, y + 60});
         for (int b = 0; b < 4; ++b) {
             float rise = std::fmod(t * 900 + b * 180, 720) * view.k;
-            d.ray({nose.x, nose.y - rise}, -PI / 2, 0, 34 * view.k, 9 * view.k,
+            d.ray({nose.x, nose.y - rise}, -PI / 2, 0, 40 * view.k, 14 * view.k,
                   {255, 230, 120, 230});
         }
         r.sprite(eng, view, planes[i], at({x, y}), {120, 120}, white);

@@ -40,10 +40,14 @@ void explosion(Draw& d, const EffectFrame& f, float radius, SDL_Color fire, int 
     float flash = std::max(0.f, 1 - p * 4);
     d.glow(f.centre, r * (0.6f + p), rgba(255, 255, 230, flash * a), rgba(255, 240, 200, 0));
     float core = 1 - p;
-    d.glow(f.centre, r * (0.3f + 0.7f * easeOut(p)), rgba(fire.r, fire.g, fire.b, core * a),
+    // Smoke darkens the sky as the fire burns out.
+    float smoke = std::sin(PI * p) * 0.45f;
+    d.glow(f.centre, r * (0.5f + 0.6f * p), rgba(30, 24, 22, smoke * a), rgba(30, 24, 22, 0),
+           false);
+    d.glow(f.centre, r * (0.35f + 0.75f * easeOut(p)), rgba(fire.r, fire.g, fire.b, core * a),
            clearOf(fire));
-    d.glow(f.centre, r * 0.8f * (1 - p * 0.5f), rgba(60, 40, 30, 0.5f * core * a),
-           rgba(40, 30, 30, 0), false);
+    d.glow(f.centre, r * 0.45f * (1 - p * 0.6f), rgba(255, 245, 190, core * core * a),
+           rgba(255, 200, 90, 0));
     float ring = r * (0.4f + 1.1f * easeOut(p));
     d.ring(f.centre, ring * 0.82f, ring, rgba(255, 220, 160, core * 0.9f * a));
     for (int i = 0; i < debris; ++i) {

@@ -139,11 +139,11 @@ void SceneRenderer::clip(Engine& eng, const View& view, const Node& n, const Aff
                   alpha,
                   n.handle().index,
                   screen};
-    bool body = isPlaneBodyClip(a.clip);
-    if (behind != body) {
+    if (!isPlaneBodyClip(a.clip)) {
         if (!behind) drawClipEffect(draw_, a.clip, f);
         return;
     }
+    if (!behind) return;
     drawPlaneGlow(draw_, a.clip, f);
     // Plane 4's body is the clip itself when its node carries no sprite.
     if (!n.image) {
