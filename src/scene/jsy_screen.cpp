@@ -52,6 +52,7 @@ Node& question(Node& parent, const std::string& name, std::initializer_list<cons
 }
 
 void buildCard(Node& s, UI_Jsy& c) {
+    kit::image(s, "card", "ui/panel", {0, 20}, {610, 730});
     c.btn_left = &kit::button(s, "btn_left", "ui/arrow_left", {-270, 200}, [&c] { c.btnLR(0); });
     c.btn_right = &kit::button(s, "btn_right", "ui/arrow_right", {270, 200}, [&c] { c.btnLR(1); });
     c.img_jsy = &kit::image(s, "img_jsy", "jsy/jsy1", {-80, 210}, {270, 330});
@@ -89,7 +90,7 @@ void buildOpenDialog(Node& s, UI_Jsy& c) {
     kit::image(d, "img_name", "jsy/txt_jsy1", {0, -30}, {180, 57});
     Node& need0 = aligned(kit::text(d, "txt_need0", "", {-120, -110}, 26, kit::CYAN, {200, 40}),
                           TextAlign::Right);
-    aligned(kit::text(need0, "txt_num", "", {140, 0}, 26, kit::WHITE, {90, 40}), TextAlign::Left);
+    aligned(kit::text(need0, "txt_num", "", {155, 0}, 26, kit::WHITE, {90, 40}), TextAlign::Left);
     kit::button(
         d, "btn_soul", "ui/btn_green", {140, -110}, [&c] { c.btnOpen(1); }, "光辉激活", {170, 64},
         26);
