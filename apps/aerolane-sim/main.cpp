@@ -1,5 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include "autopilot.hpp"
 
 #include "core/table_check.hpp"
 #include "scene/game_scene.hpp"
@@ -21,7 +25,73 @@ int main(int argc, char** argv) {
     auto* check = cli.add_subcommand("check-data", "validate a folder of tables");
     check->add_option("dir", folder, "the folder (default: the game's own tables)");
 
+    AutopilotOptions ap;
+    std::vector<int> planes{0}, levels{1};
+    std::string pilots, items, report, profile;
+    bool no_relay = false, relive = false;
+    auto* pilot =
+        cli.add_subcommand("autopilot", "play whole flights with a bot and summarise them");
+    pilot->add_option("--flights", ap.flights, "flights per configuration")
+        ->check(CLI::PositiveNumber);
+    pilot->add_option("--seed", ap.seed, "seed of the whole run");
+    pilot->add_option("--jobs", ap.jobs, "parallel processes (default: all cores)");
+    pilot->add_option("--plane", planes, "plane(s) 0-4, one configuration each")->delimiter(',');
+    pilot->add_option("--level", levels, "shown level(s) of the plane, 1 and up")->delimiter(',');
+    pilot->add_option("--pilots", pilots,
+                      "stars of pilots 0-5, e.g. 15,15,15,0,15,15 (seated when above 0)");
+    pilot->add_option("--items", items,
+                      "stock of items 0-5 at each flight's start, e.g. 3,3,1,1,1,1");
+    pilot->add_flag("--no-relay", no_relay, "never press a relay button");
+    pilot->add_flag("--relive", relive, "pay 50 diamonds for the relive when offered");
+    pilot->add_option("--profile", profile, "start every flight from this store file");
+    pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time");
+    pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
+    pilot->add_option("--report", report, "write an HTML report with plots");
+
     CLI11_PARSE(cli, argc, argv);
+
+    if (*pilot) {
+        auto six = [](const std::string& text, const char* what) {
+            std::array<int, 6> out{};
+            if (text.empty()) return out;
+            std::stringstream in(text);
+            std::string piece;
+            for (int i = 0; i < 6; ++i) {
+                if (!std::getline(in, piece, ','))
+                    throw CLI::ValidationError(std::string(what) + " takes six numbers");
+                out[i] = std::stoi(piece);
+            }
+            return out;
+        };
+        std::vector<PilotConfig> configs;
+        try {
+            for (int p : planes)
+                for (int l : levels) {
+                    if (p < 0 || p > 4 || l < 1)
+                        throw CLI::ValidationError("plane 0-4 and level 1 and up");
+                    PilotConfig c;
+                    c.plane = p;
+                    c.level = l - 1;
+                    c.pilot_stars = six(pilots, "--pilots");
+                    c.items = six(items, "--items");
+                    c.relay = !no_relay;
+                    c.relive = relive;
+                    c.profile = profile;
+                    configs.push_back(c);
+                }
+        } catch (const std::exception& e) {
+            std::cerr << "aerolane-sim autopilot: " << e.what() << "\n";
+            return 2;
+        }
+        auto results = runAutopilot(configs, ap);
+        for (size_t c = 0; c < configs.size(); ++c)
+            std::cout << summaryJson(configs[c], results[c]) << "\n";
+        if (!report.empty()) {
+            std::ofstream(report) << reportHtml(configs, results);
+            std::cerr << "report written to " << report << "\n";
+        }
+        return 0;
+    }
 
     if (*check) {
         if (folder.empty()) folder = assetsDir() + "/data";

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One setup of the player: plane, level, pilots, items, and what the bot may spend.
+struct PilotConfig {
+    int plane = 0;
+    int level = 0;                     // stored level (shown level - 1)
+    std::array<int, 6> pilot_stars{};  // 0 = not unlocked; seated when above 0 (up to the seats)
+    std::array<int, 6> items{};        // stock of the six items at the start of each flight
+    bool relay = true;                 // press a relay button when offered
+    bool relive = false;               // pay 50 diamonds for the relive when offered
+    std::string profile;               // a store file to start every flight from (copied)
+    std::string label() const;
+};
+
+struct FlightResult {
+    int index = 0;
+    int distance = 0;
+    int gold = 0;  // paid, bonuses included
+    int boxes = 0;
+    double seconds = 0;               // game time from the fight button to the result screen
+    std::map<std::string, int> hits;  // cause -> hits taken
+    std::string death;                // cause of the final death
+    bool timed_out = false;
+};
+
+struct AutopilotOptions {
+    int flights = 20;
+    unsigned seed = 1;
+    int jobs = 0;              // 0: all cores
+    double max_seconds = 900;  // a flight longer than this (game time) is ended by quitting
+    std::string data_dir;
+    bool progress = true;
+};
+
+// Plays one flight from the main menu through the ready screen's fight button to the result
+// screen, as a player would: pointer drags on the steering pad and presses of on-screen buttons.
+FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index);
+
+// Plays `options.flights` flights of each configuration in parallel processes. The results do
+// not depend on the number of jobs: flight i always runs on its own seed.
+std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfig>& configs,
+                                                    const AutopilotOptions& options);
+
+// The summary of one configuration as JSON text, and the HTML report of all of them.
+std::string summaryJson(const PilotConfig& config, const std::vector<FlightResult>& flights);
+std::string reportHtml(const std::vector<PilotConfig>& configs,
+                       const std::vector<std::vector<FlightResult>>& results);

@@ -1,0 +1,116 @@
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "autopilot.hpp"
+
+using json = nlohmann::json;
+
+namespace {
+
+json toJson(const FlightResult& r) {
+    return {{"index", r.index}, {"distance", r.distance},  {"gold", r.gold},
+            {"boxes", r.boxes}, {"seconds", r.seconds},    {"hits", r.hits},
+            {"death", r.death}, {"timed_out", r.timed_out}};
+}
+
+FlightResult fromJson(const json& j) {
+    FlightResult r;
+    r.index = j["index"];
+    r.distance = j["distance"];
+    r.gold = j["gold"];
+    r.boxes = j["boxes"];
+    r.seconds = j["seconds"];
+    r.hits = j["hits"].get<std::map<std::string, int>>();
+    r.death = j["death"];
+    r.timed_out = j["timed_out"];
+    return r;
+}
+
+void progressBar(size_t done, size_t total) {
+    const int width = 40;
+    int filled = total ? int(width * done / total) : width;
+    std::fprintf(stderr, "\r[%s%s] %zu/%zu flights", std::string(filled, '#').c_str(),
+                 std::string(width - filled, '.').c_str(), done, total);
+    if (done == total) std::fprintf(stderr, "\n");
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+// Each job is a process of its own, because the game's state is static. A job plays every
+// jobs-th flight and writes one JSON line per flight into its pipe.
+std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfig>& configs,
+                                                    const AutopilotOptions& options) {
+    struct Task {
+        size_t config;
+        int index;
+    };
+    std::vector<Task> tasks;
+    for (size_t c = 0; c < configs.size(); ++c)
+        for (int i = 0; i < options.flights; ++i) tasks.push_back({c, i});
+    int jobs =
+        options.jobs > 0 ? options.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::max(1, std::min<int>(jobs, int(tasks.size())));
+
+    std::vector<std::vector<FlightResult>> results(configs.size());
+    std::vector<FILE*> pipes;
+    std::vector<pid_t> children;
+    for (int j = 0; j < jobs; ++j) {
+        int fd[2];
+        if (pipe(fd) != 0) throw std::runtime_error("autopilot: cannot make a pipe");
+        pid_t pid = fork();
+        if (pid < 0) throw std::runtime_error("autopilot: cannot start a job");
+        if (pid == 0) {
+            close(fd[0]);
+            FILE* out = fdopen(fd[1], "w");
+            for (size_t t = j; t < tasks.size(); t += jobs) {
+                json line = toJson(flyOnce(configs[tasks[t].config], options, tasks[t].index));
+                line["config"] = tasks[t].config;
+                std::fprintf(out, "%s\n", line.dump().c_str());
+                std::fflush(out);
+            }
+            std::fclose(out);
+            _exit(0);
+        }
+        close(fd[1]);
+        pipes.push_back(fdopen(fd[0], "r"));
+        children.push_back(pid);
+    }
+    size_t done = 0;
+    if (options.progress) progressBar(0, tasks.size());
+    // Whichever job has a finished flight is read first, so the progress bar moves steadily.
+    std::vector<pollfd> fds;
+    for (FILE* f : pipes) fds.push_back({fileno(f), POLLIN, 0});
+    size_t still_open = pipes.size();
+    char buf[1 << 16];
+    while (still_open > 0) {
+        if (poll(fds.data(), fds.size(), -1) < 0) continue;
+        for (size_t p = 0; p < pipes.size(); ++p) {
+            if (fds[p].fd < 0 || !(fds[p].revents & (POLLIN | POLLHUP))) continue;
+            if (!std::fgets(buf, sizeof buf, pipes[p])) {
+                fds[p].fd = -1;
+                --still_open;
+                std::fclose(pipes[p]);
+                continue;
+            }
+            json line = json::parse(buf);
+            results[line["config"].get<size_t>()].push_back(fromJson(line));
+            if (options.progress) progressBar(++done, tasks.size());
+        }
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("autopilot: a job failed");
+    }
+    for (auto& list : results)
+        std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.index < b.index; });
+    return results;
+}
