@@ -27,6 +27,7 @@ struct FlightResult {
     std::map<std::string, int> hits;  // cause -> hits taken
     std::string death;                // cause of the final death
     bool timed_out = false;
+    std::vector<std::string> broken;  // invariants that failed (with --check)
 };
 
 struct AutopilotOptions {
@@ -36,6 +37,10 @@ struct AutopilotOptions {
     double max_seconds = 900;  // a flight longer than this (game time) is ended by quitting
     std::string data_dir;
     bool progress = true;
+    // Soak checks: after each flight a second one starts from the result screen, and the
+    // invariants are checked (balances and stock never negative, at most 5 hit points, at most
+    // 15 stars, nothing of a flight outlives the next flight's start).
+    bool check = false;
 };
 
 // Plays one flight from the main menu through the ready screen's fight button to the result

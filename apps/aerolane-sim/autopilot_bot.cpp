@@ -80,10 +80,54 @@ class Bot {
 
     // The flight, from the menu to the result screen.
     FlightResult fly(double max_seconds) {
-        FlightResult r;
         App* app = App::share();
         for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i) step(1);
         tap(findButton(app->ui_menu, "btn_start"));
+        return flyFromReady(max_seconds);
+    }
+
+    // With the soak checks: the flight, then the invariants, then the start of the next flight
+    // from the result screen, which must leave nothing of the first one on the field.
+    FlightResult flyAndCheck(double max_seconds) {
+        FlightResult r = fly(max_seconds);
+        checkInvariants(r);
+        std::vector<NodeHandle> leftovers;
+        if (UI_Game* g = UI_Game::share())
+            for (Node* layer : {g->bullet_layer_role, g->enemy_layer, g->yunshi_layer,
+                                g->item_layer, g->game_layer})
+                for (auto& c : layer->children())
+                    if (c->alive() && c->tag != "layer") leftovers.push_back(c->handle());
+        App* app = App::share();
+        for (int i = 0; i < 300 && app->ui_result_box->shown(); ++i)
+            if (!tap(findButton(app->ui_result_box, "btn_get"))) step(1);
+        if (!tap(findButton(app->ui_result, "btn_again")) ||
+            !tap(findButton(app->ui_ready, "btn_fight"))) {
+            r.broken.push_back("the result screen did not lead to a new flight");
+            return r;
+        }
+        for (NodeHandle h : leftovers)
+            if (h.alive()) {
+                r.broken.push_back("a node of the last flight outlived the next flight's start");
+                break;
+            }
+        return r;
+    }
+
+  private:
+    void checkInvariants(FlightResult& r) {
+        auto fail = [&r](const std::string& what) { r.broken.push_back(what); };
+        if (App::total_gold < 0) fail("negative gold");
+        if (App::total_diamond < 0) fail("negative diamonds");
+        for (int n : App::item_has_num)
+            if (n < 0) fail("a negative item count");
+        for (int s : App::jsy_star)
+            if (s < 0 || s > App::JSY_MAX_STAR) fail("a pilot's stars out of 0..15");
+        if (max_hp_seen_ > 5) fail("more than 5 hit points");
+    }
+
+    FlightResult flyFromReady(double max_seconds) {
+        FlightResult r;
+        App* app = App::share();
         tap(findButton(app->ui_ready, "btn_fight"));
         UI_Game* game = UI_Game::share();
         if (!game || !app->ui_game->shown()) {
@@ -110,6 +154,7 @@ class Bot {
                 handleDeath(*game, *app);
             }
             step(1);
+            max_hp_seen_ = std::max({max_hp_seen_, UI_Game::role_hp, UI_Game::role_max_hp});
             if (UI_Game::role_hp < last_hp || (last_hp > 0 && UI_Game::dead_state == 1)) {
                 ++r.hits[last_threat];
                 r.death = last_threat;
@@ -321,6 +366,7 @@ class Bot {
     Vec2 target_{0, PLANE_Y};
     Vec2 finger_{};
     bool finger_down_ = false;
+    int max_hp_seen_ = 0;
 };
 
 // Writes the configuration into the store the way the game saves it, then relaunches.
@@ -372,7 +418,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         SimSession session(o);
         setUp(session, config);
         Bot bot(session, config);
-        r = bot.fly(options.max_seconds);
+        r = options.check ? bot.flyAndCheck(options.max_seconds) : bot.fly(options.max_seconds);
     }
     if (!copy.empty()) fs::remove(copy);
     r.index = index;

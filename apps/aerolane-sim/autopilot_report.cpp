@@ -138,6 +138,10 @@ std::string summaryJson(const PilotConfig& config, const std::vector<FlightResul
               {"flight_seconds", mean(s.seconds)},
               {"hits", s.hits},
               {"deaths", s.deaths}};
+    json broken = json::array();
+    for (auto& f : flights)
+        for (auto& b : f.broken) broken.push_back({{"flight", f.index}, {"what", b}});
+    j["broken"] = broken;
     for (const char* mark : {"2000", "5000", "30000"}) {
         int reached = 0;
         for (double d : s.distance) reached += d >= std::stod(mark);

@@ -14,9 +14,9 @@ using json = nlohmann::json;
 namespace {
 
 json toJson(const FlightResult& r) {
-    return {{"index", r.index}, {"distance", r.distance},  {"gold", r.gold},
-            {"boxes", r.boxes}, {"seconds", r.seconds},    {"hits", r.hits},
-            {"death", r.death}, {"timed_out", r.timed_out}};
+    return {{"index", r.index}, {"distance", r.distance},   {"gold", r.gold},
+            {"boxes", r.boxes}, {"seconds", r.seconds},     {"hits", r.hits},
+            {"death", r.death}, {"timed_out", r.timed_out}, {"broken", r.broken}};
 }
 
 FlightResult fromJson(const json& j) {
@@ -29,6 +29,7 @@ FlightResult fromJson(const json& j) {
     r.hits = j["hits"].get<std::map<std::string, int>>();
     r.death = j["death"];
     r.timed_out = j["timed_out"];
+    r.broken = j["broken"].get<std::vector<std::string>>();
     return r;
 }
 

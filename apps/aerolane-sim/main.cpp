@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time");
     pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
     pilot->add_option("--report", report, "write an HTML report with plots");
+    pilot->add_flag("--check", ap.check,
+                    "soak checks: invariants after each flight (exit 1 when one breaks)");
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -86,11 +88,14 @@ int main(int argc, char** argv) {
         auto results = runAutopilot(configs, ap);
         for (size_t c = 0; c < configs.size(); ++c)
             std::cout << summaryJson(configs[c], results[c]) << "\n";
+        bool broken = false;
+        for (auto& list : results)
+            for (auto& f : list) broken = broken || !f.broken.empty();
         if (!report.empty()) {
             std::ofstream(report) << reportHtml(configs, results);
             std::cerr << "report written to " << report << "\n";
         }
-        return 0;
+        return broken ? 1 : 0;
     }
 
     if (*check) {

@@ -192,11 +192,13 @@ void UI_Game::reliveClearScreen() {
     }
 }
 
+// The run-start clear also takes the hit sparks of the enemy layer and the eat effects and
+// boxes of the item layer: their animations stand still while the flight screen is hidden, so
+// without this they would reappear in the next flight.
 void UI_Game::clearScreen() {
     destroyTagged(*bullet_layer_role, {"bullet_role"});
-    destroyTagged(*enemy_layer, {"enemy"});
     destroyTagged(*yunshi_layer, {"point_ys", "yunshi"});
-    destroyTagged(*item_layer, {"item"});
-    for (Node* n : game_layer->liveChildren())
-        if (n->tag != "layer") Engine::get().scene.destroy(*n);
+    for (Node* layer : {enemy_layer, item_layer, game_layer})
+        for (Node* n : layer->liveChildren())
+            if (n->tag != "layer") Engine::get().scene.destroy(*n);
 }
