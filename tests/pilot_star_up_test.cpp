@@ -60,7 +60,7 @@ TEST_F(PilotStarUpTest, PilotStarUpEffectEndsWithItsAnimation) {
     openPanel(1, 30);
     call("UI_JsyUp.btnUp");
     EXPECT_TRUE(visible("UI_JsyUp.efx_up"));
-    seconds(1.1);
+    seconds(eng().clips.duration("animation_pet_advance").value_or(0) + 0.1);
     EXPECT_FALSE(visible("UI_JsyUp.efx_up"));
 }
 
