@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/math.hpp"
+#include "flight_controls.hpp"
 
 class Engine;
 
@@ -19,12 +19,8 @@ class FlightKeys {
     void update(Engine& eng, double real_seconds, bool pointer_held);
 
   private:
-    Vec2 direction() const;
-    bool held_[4] = {false, false, false, false};  // left, right, up, down
-    bool dragging_ = false;
-    Vec2 finger_;
+    // Which of left, right, up, down a key steers; -1 for none.
+    static int steerIndex(SDL_Keycode key);
+    bool held_[4] = {false, false, false, false};
+    KeySteering steering_;
 };
-
-// Opens the pause panel when the plane is flying normally: no death sequence, time running,
-// no panel over the field. Returns whether it paused.
-bool pauseFlight(Engine& eng);

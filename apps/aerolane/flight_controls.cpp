@@ -1,0 +1,66 @@
+#include "flight_controls.hpp"
+
+#include <cmath>
+
+#include "core/app.hpp"
+#include "platform/engine.hpp"
+#include "run/ui_game.hpp"
+
+// The virtual finger lifts and lands again in the middle before it would leave the pad.
+static constexpr float EDGE = 40;
+static constexpr Vec2 MIDDLE{DESIGN_W / 2, DESIGN_H / 2};
+
+static Node* flightScreen() {
+    App* app = App::share();
+    return app && app->ui_game && app->ui_game->activeInTree() ? app->ui_game : nullptr;
+}
+
+// The steering pad when a touch at `screen` would land on it (nothing covers it there).
+static bool padTakes(Engine& eng, Vec2 screen) {
+    Node* flight = flightScreen();
+    Node* hit = flight ? eng.input.hitTest(screen) : nullptr;
+    return hit && hit->pointer && hit->parent() == flight;
+}
+
+bool pauseFlight(Engine& eng) {
+    UI_Game* game = UI_Game::share();
+    if (!game || !flightScreen() || UI_Game::dead_state != 0 || eng.time.time_scale != 1.f)
+        return false;
+    if (!padTakes(eng, MIDDLE)) return false;
+    eng.dispatch([game] { game->btnPause(0); });
+    return true;
+}
+
+bool pressFlightButton(Engine& eng, const char* path) {
+    Node* flight = flightScreen();
+    Node* b = flight ? flight->find(path) : nullptr;
+    if (!b || !b->button || !b->activeInTree() || !b->button->interactable) return false;
+    if (eng.input.hitTest(b->worldPos() + MIDDLE) != b) return false;
+    auto click = b->button->on_click;
+    if (click) eng.dispatch(click);
+    return true;
+}
+
+void KeySteering::update(Engine& eng, Vec2 dir, double real_seconds, bool pointer_held) {
+    bool steering = (dir.x != 0 || dir.y != 0) && !pointer_held;
+    if (!steering) {
+        if (dragging_) eng.input.queue(Input::Phase::Up, finger_);
+        dragging_ = false;
+        return;
+    }
+    if (!dragging_) {
+        if (!padTakes(eng, MIDDLE)) return;
+        finger_ = MIDDLE;
+        eng.input.queue(Input::Phase::Down, finger_);
+        dragging_ = true;
+    }
+    float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    Vec2 next = finger_ + dir * (SPEED * static_cast<float>(real_seconds) / len);
+    if (next.x < EDGE || next.x > DESIGN_W - EDGE || next.y < EDGE || next.y > DESIGN_H - EDGE) {
+        eng.input.queue(Input::Phase::Up, finger_);
+        next = MIDDLE + (next - finger_);
+        eng.input.queue(Input::Phase::Down, MIDDLE);
+    }
+    finger_ = next;
+    eng.input.queue(Input::Phase::Move, finger_);
+}
