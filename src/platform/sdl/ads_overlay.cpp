@@ -60,7 +60,7 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
         for (int b = 0; b < 4; ++b) {
             float rise = std::fmod(t * 900 + b * 180, 720) * view.k;
             d.ray({nose.x, nose.y - rise}, -PI / 2, 0, 40 * view.k, 14 * view.k,
-                  {255, 230, 120, 230});
+                  {255, 230, 120, 255}, false);
         }
         r.sprite(eng, view, planes[i], at({x, y}), {120, 120}, white);
     }
