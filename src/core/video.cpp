@@ -3,6 +3,7 @@
 #include "run/ui_game.hpp"
 #include "screens/ui_diamond.hpp"
 #include "screens/ui_menu.hpp"
+#include "screens/ui_plane.hpp"
 
 void App::ShowRewardVideo(int index) {
     video_index = index;
@@ -28,6 +29,9 @@ void App::videoSuccess() {
     switch (video_index) {
         case 0:
             instance->ui_menu->get<UI_Menu>()->makeFreeGold();
+            break;
+        case 1:
+            instance->ui_plane->get<UI_Plane>()->makeFreeGold();
             break;
         case 2:
             instance->ui_game->get<UI_Game>()->gameRelive();
