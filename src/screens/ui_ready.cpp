@@ -2,12 +2,64 @@
 
 #include "core/app.hpp"
 #include "platform/node.hpp"
+#include "run/ui_game.hpp"
+#include "screens/img_shop.hpp"
+#include "screens/ui_buy_sell.hpp"
+#include "screens/ui_plane.hpp"
 
 void UI_Ready::init() {
+    shop_state = 0;
+    btn_buy->image->sprite = "menu/btn_item_sell";
+    shop_content->pos = {0, 0, 0};
+    dealUI();
+}
+
+void UI_Ready::drawCards() {
+    for (Node* card : img_shop) card->get<ImgShop>()->init(shop_state);
+}
+
+void UI_Ready::dealUI() {
+    drawCards();
     dealMoney();
 }
 
 void UI_Ready::dealMoney() {
     txt_gold->text->str = std::to_string(App::total_gold);
     txt_diamond->text->str = std::to_string(App::total_diamond);
+}
+
+void UI_Ready::btnBuySell() {
+    shop_state = shop_state == 0 ? 1 : 0;
+    // The toggle names the mode it switches to.
+    btn_buy->image->sprite = shop_state == 1 ? "menu/btn_item_buy" : "menu/btn_item_sell";
+    drawCards();
+}
+
+void UI_Ready::btnGood(int index) {
+    Node* dialog = App::share()->ui_buy_sell;
+    dialog->setShown(true);
+    dialog->get<UI_BuySell>()->init(shop_state, index);
+}
+
+void UI_Ready::btnFight() {
+    node().setShown(false);
+    Node* flight = App::share()->ui_game;
+    flight->setShown(true);
+    flight->get<UI_Game>()->init();
+}
+
+void UI_Ready::btnPlane() {
+    node().setShown(false);
+    Node* hangar = App::share()->ui_plane;
+    hangar->setShown(true);
+    hangar->get<UI_Plane>()->init();
+}
+
+void UI_Ready::btnBack() {
+    node().setShown(false);
+    App::initMenuEx();
+}
+
+void UI_Ready::btnMoney(int kind) {
+    App::makeMoney(kind);
 }
