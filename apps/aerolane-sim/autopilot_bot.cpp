@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
+#include <random>
 #include <unordered_map>
 
 #include <unistd.h>
@@ -32,6 +34,9 @@ constexpr float PLANE_Y = -410.f;
 // A player's hand: the finger moves at most this far per frame, and the bot looks at the field
 // and decides again only every few frames (a human reaction, not a machine's).
 constexpr float FINGER_STEP = 14.f;
+// A decision takes effect this many frames after the look it came from, and lands a little off.
+constexpr int REACTION_FRAMES = 9;
+constexpr float AIM_SPREAD = 14.f;
 
 Vec2 toScreen(Vec2 scene) {
     return {scene.x + DESIGN_W / 2, scene.y + DESIGN_H / 2};
@@ -48,7 +53,7 @@ struct Seen {
 
 class Bot {
   public:
-    Bot(SimSession& s, const PilotConfig& c) : sim_(s), config_(c) {}
+    Bot(SimSession& s, const PilotConfig& c, unsigned seed) : sim_(s), config_(c), hand_(seed) {}
 
     // Taps a button as a finger would: down and up on its centre.
     bool tap(Node* button) {
@@ -301,7 +306,10 @@ class Bot {
                 best_x = x;
             }
         }
-        target_ = {best_x, PLANE_Y};
+        // The bot has its own dice: drawing from the game's engine would change the game.
+        float aim = std::uniform_real_distribution<float>(-AIM_SPREAD, AIM_SPREAD)(hand_);
+        pending_.push_back(
+            {frames_ + REACTION_FRAMES, {std::clamp(best_x + aim, -270.f, 270.f), PLANE_Y}});
         bool cornered = best < -60;
         int crowd = 0;
         for (auto& e : enemies_)
@@ -332,6 +340,10 @@ class Bot {
 
     // Keeps a finger on the steering pad and moves it towards where the plane should be.
     void moveFinger(UI_Game& g) {
+        while (!pending_.empty() && pending_.front().first <= frames_) {
+            target_ = pending_.front().second;
+            pending_.pop_front();
+        }
         Vec2 plane{g.sp_role->pos.x, g.sp_role->pos.y};
         if (!finger_down_ || !UI_Game::pressBtn) {
             finger_ = toScreen({0, 140});
@@ -367,6 +379,8 @@ class Bot {
     Vec2 finger_{};
     bool finger_down_ = false;
     int max_hp_seen_ = 0;
+    std::deque<std::pair<long long, Vec2>> pending_;
+    std::mt19937 hand_;
 };
 
 // Writes the configuration into the store the way the game saves it, then relaunches.
@@ -417,7 +431,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     {
         SimSession session(o);
         setUp(session, config);
-        Bot bot(session, config);
+        Bot bot(session, config, o.seed ^ 0x5bd1e995u);
         r = options.check ? bot.flyAndCheck(options.max_seconds) : bot.fly(options.max_seconds);
     }
     if (!copy.empty()) fs::remove(copy);
