@@ -17,6 +17,10 @@ constexpr Vec2 SIDE_SIZE{DESIGN_W, 120};
 constexpr float BAND_HEIGHT = 20;
 constexpr float BAND_OFFSET = MapBg::TILE_HEIGHT / 2 + 30;
 
+// Tiles are two units shorter than the screen: the stack starts that much lower so the first
+// tile reaches the screen's bottom edge.
+constexpr float STACK_START = MapBg::TILE_HEIGHT - DESIGN_H;
+
 }  // namespace
 
 void buildMapStrip(Node& root) {
@@ -27,7 +31,7 @@ void buildMapStrip(Node& root) {
     MapBg& bg = strip.add<MapBg>();
     for (int i = 0; i < MapBg::TILE_NUM; ++i) {
         Node& tile = kit::image(strip, "bg" + std::to_string(i), "map/bg" + std::to_string(i),
-                                {0, static_cast<float>(i) * MapBg::TILE_HEIGHT},
+                                {0, STACK_START + static_cast<float>(i) * MapBg::TILE_HEIGHT},
                                 {DESIGN_W, MapBg::TILE_HEIGHT});
         Collider& band = tile.addBoxCollider({DESIGN_W, BAND_HEIGHT});
         band.offset = {0, BAND_OFFSET};
