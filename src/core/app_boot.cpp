@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/app.hpp"
+#include "core/screen_flow.hpp"
 #include "core/table_check.hpp"
 #include "platform/engine.hpp"
 #include "screens/ui_diamond.hpp"
@@ -82,8 +83,7 @@ void App::initMenu() {
 
 void App::initMenuEx() {
     map_move_speed = 1;
-    instance->ui_menu->setShown(true);
-    instance->ui_menu->get<UI_Menu>()->init();
+    openScreen<UI_Menu>(instance->ui_menu);
 }
 
 void App::makeTS(const std::string& text) {
@@ -97,10 +97,8 @@ void App::btnTS_close() {
 
 void App::makeMoney(int kind) {
     if (kind == 0) {
-        instance->ui_gold->setShown(true);
-        instance->ui_gold->get<UI_Gold>()->init();
+        openScreen<UI_Gold>(instance->ui_gold);
     } else if (kind == 1) {
-        instance->ui_diamond->setShown(true);
-        instance->ui_diamond->get<UI_Diamond>()->init();
+        openScreen<UI_Diamond>(instance->ui_diamond);
     }
 }

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "core/app.hpp"
+#include "core/screen_flow.hpp"
 #include "platform/engine.hpp"
 #include "run/flight_kit.hpp"
 #include "run/ui_game.hpp"
@@ -20,8 +21,7 @@ void UI_Game::dealResult() {
     if (App::jsy_add_gold > 0) paid += App::jsy_add_gold * gold / 100;
     App::result_gold = static_cast<int>(std::clamp<long long>(paid, INT_MIN, INT_MAX));
     App* app = App::share();
-    app->ui_result->setShown(true);
-    app->ui_result->get<UI_Result>()->init();
+    openScreen<UI_Result>(app->ui_result);
     node().setShown(false);
     if (as_game[sound_index]) as_game[sound_index]->stop();
     playSound(app->as_menu);

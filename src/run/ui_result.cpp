@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/screen_flow.hpp"
 #include "platform/engine.hpp"
 #include "run/ui_result_box.hpp"
 #include "screens/ui_plane.hpp"
@@ -41,8 +42,7 @@ void UI_Result::init() {
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     Node* panel = App::share()->ui_result_box;
-    panel->setShown(true);
-    panel->get<UI_ResultBox>()->init();
+    openScreen<UI_ResultBox>(panel);
 }
 
 void UI_Result::btnResult(int index) {
@@ -50,13 +50,11 @@ void UI_Result::btnResult(int index) {
     switch (index) {
         case 0:
             node().setShown(false);
-            app->ui_ready->setShown(true);
-            app->ui_ready->get<UI_Ready>()->init();
+            openScreen<UI_Ready>(app->ui_ready);
             break;
         case 1:
             node().setShown(false);
-            app->ui_plane->setShown(true);
-            app->ui_plane->get<UI_Plane>()->init();
+            openScreen<UI_Plane>(app->ui_plane);
             break;
         case 2:
             node().setShown(false);

@@ -1,9 +1,9 @@
 #include "screens/ui_menu.hpp"
 
-#include <cstdio>
-
 #include "core/app.hpp"
+#include "core/screen_flow.hpp"
 #include "platform/engine.hpp"
+#include "screens/countdown_text.hpp"
 #include "screens/ui_free_box.hpp"
 #include "screens/ui_jsy.hpp"
 #include "screens/ui_plane.hpp"
@@ -21,8 +21,7 @@ void UI_Menu::btnPress(int index) {
     switch (index) {
         case 0:
             node().setShown(false);
-            app->ui_plane->setShown(true);
-            app->ui_plane->get<UI_Plane>()->init();
+            openScreen<UI_Plane>(app->ui_plane);
             break;
         case 5:
             app->ui_set->setShown(true);
@@ -31,13 +30,11 @@ void UI_Menu::btnPress(int index) {
         case 10:
             App::dealJsySkill();
             node().setShown(false);
-            app->ui_ready->setShown(true);
-            app->ui_ready->get<UI_Ready>()->init();
+            openScreen<UI_Ready>(app->ui_ready);
             break;
         case 12:
             node().setShown(false);
-            app->ui_jsy->setShown(true);
-            app->ui_jsy->get<UI_Jsy>()->init();
+            openScreen<UI_Jsy>(app->ui_jsy);
             break;
         default:
             App::makeTS("暂未开启，敬请期待！");
@@ -88,13 +85,10 @@ void UI_Menu::refrushFreeGold() {
         btn->image->sprite = "menu/free_get_gold1";
         btn->button->interactable = false;
     }
-    int t = App::free_gold_has_time1;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "倒计时 %02d:%02d", t / 60 - (t / 3600) * 60, t % 60);
     txt0->setShown(false);
     count->setShown(false);
     time->setShown(true);
-    time->text->str = buf;
+    time->text->str = countdownText(App::free_gold_has_time1);
 }
 
 void UI_Menu::frameTick() {
@@ -125,6 +119,5 @@ void UI_Menu::makeFreeGold() {
     App::free_gold_count1 += 1;
     prefs.setInt("free_gold_count1", App::free_gold_count1);
     App* app = App::share();
-    app->ui_free_box->setShown(true);
-    app->ui_free_box->get<UI_FreeBox>()->init();
+    openScreen<UI_FreeBox>(app->ui_free_box);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/engine.hpp"
+#include "screens/countdown_text.hpp"
 #include "screens/ui_plane.hpp"
 
 // The hangar's timed free gold: a rewarded video pays gold by the best plane's level, then the
@@ -41,11 +41,8 @@ void UI_Plane::refrushFreeGold() {
         time->setShown(false);
         return;
     }
-    int t = App::free_gold_has_time0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "倒计时 %02d:%02d", t / 60 % 60, t % 60);
     time->setShown(true);
-    time->text->str = buf;
+    time->text->str = countdownText(App::free_gold_has_time0);
 }
 
 void UI_Plane::frameTick() {

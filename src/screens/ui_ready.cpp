@@ -1,6 +1,7 @@
 #include "screens/ui_ready.hpp"
 
 #include "core/app.hpp"
+#include "core/screen_flow.hpp"
 #include "platform/node.hpp"
 #include "run/ui_game.hpp"
 #include "screens/img_shop.hpp"
@@ -44,15 +45,13 @@ void UI_Ready::btnGood(int index) {
 void UI_Ready::btnFight() {
     node().setShown(false);
     Node* flight = App::share()->ui_game;
-    flight->setShown(true);
-    flight->get<UI_Game>()->init();
+    openScreen<UI_Game>(flight);
 }
 
 void UI_Ready::btnPlane() {
     node().setShown(false);
     Node* hangar = App::share()->ui_plane;
-    hangar->setShown(true);
-    hangar->get<UI_Plane>()->init();
+    openScreen<UI_Plane>(hangar);
 }
 
 void UI_Ready::btnBack() {
