@@ -1,30 +1,18 @@
 #include "animator.hpp"
 
-#include <sstream>
-
 #include "engine.hpp"
+#include "tsv.hpp"
 
 std::string ClipCatalog::parse(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name, seconds, loops;
-        if (!std::getline(fields, name, '\t') || !std::getline(fields, seconds, '\t') ||
-            !std::getline(fields, loops, '\t')) {
-            return "line " + std::to_string(number) + ": expected name, seconds and loops";
-        }
+    return parseTsv(text, false, [this](const std::vector<std::string>& f) -> std::string {
+        if (f.size() < 3) return "expected name, seconds and loops";
         try {
-            add(name, std::stof(seconds), loops == "1");
+            add(f[0], std::stof(f[1]), f[2] == "1");
         } catch (const std::exception&) {
-            return "line " + std::to_string(number) + ": bad seconds '" + seconds + "'";
+            return "bad seconds '" + f[1] + "'";
         }
-    }
-    return {};
+        return {};
+    });
 }
 
 void ClipCatalog::add(const std::string& name, float seconds, bool loops) {

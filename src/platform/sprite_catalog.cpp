@@ -1,27 +1,17 @@
 #include "sprite_catalog.hpp"
 
-#include <sstream>
+#include "tsv.hpp"
 
 std::string SpriteCatalog::parse(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (number == 1 || line.empty()) continue;
-        std::istringstream fields(line);
-        std::string path, file, w, h;
-        if (!std::getline(fields, path, '\t') || !std::getline(fields, file, '\t') ||
-            !std::getline(fields, w, '\t') || !std::getline(fields, h, '\t'))
-            return "line " + std::to_string(number) + ": expected path, file, width, height";
+    return parseTsv(text, true, [this](const std::vector<std::string>& f) -> std::string {
+        if (f.size() < 4) return "expected path, file, width, height";
         try {
-            add(path, {file, {std::stof(w), std::stof(h)}});
+            add(f[0], {f[1], {std::stof(f[2]), std::stof(f[3])}});
         } catch (const std::exception&) {
-            return "line " + std::to_string(number) + ": bad size";
+            return "bad size";
         }
-    }
-    return {};
+        return {};
+    });
 }
 
 std::optional<Vec2> SpriteCatalog::size(const std::string& path) const {
