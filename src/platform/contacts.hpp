@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "cell_grid.hpp"
 #include "math.hpp"
 #include "node.hpp"
 
@@ -17,7 +16,7 @@ class Physics {
 
     void step(float dt);
     size_t lastColliderCount() const { return colliders_.size(); }
-    size_t overlappingPairs() const { return current_.size(); }
+    size_t overlappingPairs() const { return found_.size(); }
 
   private:
     struct Entry {
@@ -27,17 +26,32 @@ class Physics {
         Vec2 centre;
         float radius;  // > 0 for circles
         uint32_t category, mask;
+        int x0, y0, x1, y1;  // the grid cells the bounds cover
     };
-    void collect();
+    // An overlapping pair by the packed handles of its nodes, lower first.
+    struct Pair {
+        uint64_t a, b;
+        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const Pair& o) const = default;
+    };
+    void integrateAndCollect(float dt);
+    void addEntry(Node& n);
     bool overlaps(const Entry& a, const Entry& b) const;
+    void findPairs();
+    void markBegun();
+    void notifyBegun();
 
-    std::vector<Entry> colliders_;
-    std::unordered_map<uint64_t, std::vector<uint32_t>> grid_;
-    struct PairHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const {
-            return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
-        }
+    // A pair of this step: its key and its colliders, the one collected first first.
+    struct Found {
+        Pair pair;
+        uint32_t first, second;
     };
-    std::unordered_set<std::pair<uint64_t, uint64_t>, PairHash> current_, previous_;
-    std::vector<std::pair<uint32_t, uint32_t>> began_;
+
+    // Kept from step to step so that a step allocates only when the field grows.
+    std::vector<Entry> colliders_;
+    CellGrid grid_;
+    std::vector<Found> found_;                       // in the order found
+    std::vector<std::pair<Pair, uint32_t>> sorted_;  // this step's pairs and where they were found
+    std::vector<Pair> previous_;                     // last step's pairs, sorted
+    std::vector<char> begun_;                        // by place in found_
 };
