@@ -51,7 +51,8 @@ void Physics::addEntry(Node& n) {
         // A rotated box is tested by the box that bounds it.
         float r = w.rot * 3.14159265f / 180.f;
         float hw = std::fabs(c.size.x * ws.x) / 2, hh = std::fabs(c.size.y * ws.y) / 2;
-        float cr = std::fabs(std::cos(r)), sr = std::fabs(std::sin(r));
+        float cr = w.rot == 0 ? 1.f : std::fabs(std::cos(r));
+        float sr = w.rot == 0 ? 0.f : std::fabs(std::sin(r));
         float ex = hw * cr + hh * sr, ey = hw * sr + hh * cr;
         e.min = {centre.x - ex, centre.y - ey};
         e.max = {centre.x + ex, centre.y + ey};
@@ -68,7 +69,8 @@ void Physics::addEntry(Node& n) {
 // it, so each collider sees the positions after this step's integration.
 void Physics::integrateAndCollect(float dt) {
     colliders_.clear();
-    Engine::get().scene.forEachActive([&](Node& n) {
+    for (Node* node : Engine::get().scene.activeNodes()) {
+        Node& n = *node;
         if (n.body) {
             RigidBody& b = *n.body;
             Vec2 accel = gravity * b.gravity_scale + b.pending_force * (1.f / b.mass);
@@ -81,7 +83,7 @@ void Physics::integrateAndCollect(float dt) {
             n.rot += b.angular_velocity * dt;
         }
         if (n.collider && n.collider->enabled) addEntry(n);
-    });
+    }
 }
 
 bool Physics::overlaps(const Entry& a, const Entry& b) const {

@@ -31,19 +31,40 @@ void Engine::reportDataError(const DataError& e) {
     if (warned_cells_.insert(key).second) log.warn(std::string("data error: ") + e.what());
 }
 
+void Engine::collectComponents(std::vector<ActiveComponent>& out) {
+    out.clear();
+    for (Node* n : scene.activeNodes())
+        for (auto& c : n->components()) out.push_back({c.get(), n->handle()});
+}
+
 // Components of active nodes, collected first so that spawning and destroying while they run
-// cannot disturb the walk. A component whose node died meanwhile is skipped.
+// cannot disturb the walk. While the tree is as it was when the list was made, every entry is
+// still active; after a change, a component whose node died or went inactive is skipped.
 template <class F>
 void Engine::forActiveComponents(F&& f) {
-    std::vector<std::pair<Component*, NodeHandle>> list;
-    scene.forEachActive([&](Node& n) {
-        for (auto& c : n.components()) list.push_back({c.get(), n.handle()});
-    });
-    for (auto& [c, h] : list) {
-        Node* n = h.get();
-        if (!n || !n->activeInTree()) continue;
-        dispatch([&] { f(*c); });
+    auto run = [&](const std::vector<ActiveComponent>& list, uint64_t built_at) {
+        for (const ActiveComponent& e : list) {
+            if (scene.changes() != built_at) {
+                Node* n = e.node.get();
+                if (!n || !n->activeInTree()) continue;
+            }
+            dispatch([&] { f(*e.component); });
+        }
+    };
+    // A pass started by an event of another pass gets a list of its own.
+    if (in_pass_) {
+        std::vector<ActiveComponent> own;
+        collectComponents(own);
+        run(own, scene.changes());
+        return;
     }
+    if (components_at_ != scene.changes()) {
+        collectComponents(components_);
+        components_at_ = scene.changes();
+    }
+    in_pass_ = true;
+    run(components_, components_at_);
+    in_pass_ = false;
 }
 
 void Engine::fixedStep() {
@@ -80,10 +101,12 @@ void Engine::frame(double real_seconds) {
     float scaled = static_cast<float>(real_seconds) * time.time_scale;
     if (scaled > 0) {
         tweens.update(scaled);
+        // Taken out while it runs, in case a completion handler runs a frame of its own.
         std::vector<NodeHandle> animated;
-        scene.forEachActive([&](Node& n) {
-            if (n.animator && n.animator->playing) animated.push_back(n.handle());
-        });
+        animated.swap(animated_);
+        animated.clear();
+        for (Node* n : scene.activeNodes())
+            if (n->animator && n->animator->playing) animated.push_back(n->handle());
         for (NodeHandle h : animated) {
             Node* n = h.get();
             if (!n || !n->animator || !n->animator->playing) continue;
@@ -100,6 +123,7 @@ void Engine::frame(double real_seconds) {
                 dispatch([&] { handler(clip); });
             }
         }
+        animated_.swap(animated);
     }
     scene.flushDestroyed();
 }

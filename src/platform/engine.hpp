@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ads.hpp"
 #include "animator.hpp"
@@ -78,8 +79,19 @@ class Engine {
   private:
     void fixedStep();
     void reportDataError(const DataError& e);
+    struct ActiveComponent {
+        Component* component;
+        NodeHandle node;
+    };
+    void collectComponents(std::vector<ActiveComponent>& out);
     template <class F>
     void forActiveComponents(F&& f);
+
+    // Kept between passes: the tree mostly stays the same from one pass to the next.
+    std::vector<ActiveComponent> components_;
+    uint64_t components_at_ = ~0ull;  // the scene's change count the list was built at
+    bool in_pass_ = false;
+    std::vector<NodeHandle> animated_;
 
     static Engine* current_;
     double accumulator_ = 0;

@@ -54,6 +54,7 @@ Collider& Node::addCircleCollider(float radius) {
 void Node::attachComponent(std::unique_ptr<Component> c) {
     c->node_ = this;
     components_.push_back(std::move(c));
+    Engine::get().scene.noteChange();
     if (activeInTree()) components_.back()->onEnable();
 }
 
@@ -68,6 +69,7 @@ std::vector<Node*> Node::liveChildren() const {
 Node& Node::addChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    Engine::get().scene.noteChange();
     Node& ref = *children_.back();
     if (ref.activeInTree()) ref.fireEnable();
     return ref;
@@ -95,6 +97,7 @@ void Node::setShown(bool on) {
     if (shown_ == on) return;
     bool was_active = activeInTree();
     shown_ = on;
+    Engine::get().scene.noteChange();
     if (!was_active && activeInTree()) fireEnable();
 }
 

@@ -7,9 +7,11 @@
 
 void Scene::createRoot() {
     root_ = std::make_unique<Node>("root");
+    noteChange();
 }
 
 void Scene::clear() {
+    noteChange();
     pending_.clear();
     root_.reset();
     templates_.clear();
@@ -39,6 +41,7 @@ Node* Scene::instantiate(const std::string& path, Node& parent, Vec3 pos, float 
 
 void Scene::markDead(Node& n) {
     if (!n.alive_) return;
+    noteChange();
     n.alive_ = false;
     Engine::get().tweens.kill(n);
     if (n.audio && n.audio->playing) n.audio->stop();
@@ -60,11 +63,21 @@ void Scene::flushDestroyed() {
     for (Node* n : pending_)
         if (n->parent_ && n->parent_->alive_) parents.insert(n->parent_);
     pending_.clear();
+    noteChange();
     for (Node* p : parents) {
         auto& kids = p->children_;
         kids.erase(std::remove_if(kids.begin(), kids.end(), [](auto& c) { return !c->alive_; }),
                    kids.end());
     }
+}
+
+const std::vector<Node*>& Scene::activeNodes() {
+    if (active_at_ != changes_) {
+        active_.clear();
+        forEachActive([this](Node& n) { active_.push_back(&n); });
+        active_at_ = changes_;
+    }
+    return active_;
 }
 
 size_t Scene::countTag(const std::string& tag) const {

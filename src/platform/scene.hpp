@@ -36,6 +36,15 @@ class Scene {
     void forEachActive(F&& f) {
         if (root_) walkActive(*root_, f);
     }
+    // The active nodes in the order forEachActive visits them. The list is kept until the tree
+    // changes (a node added, shown, hidden, given a component, destroyed or freed), so the
+    // loop's passes share one walk between changes; it must not be held across one.
+    const std::vector<Node*>& activeNodes();
+    // Counts those changes: a list of nodes or components built at one count holds while it
+    // stays the same.
+    uint64_t changes() const { return changes_; }
+    void noteChange() { ++changes_; }
+
     // Live nodes carrying a tag, active or not.
     size_t countTag(const std::string& tag) const;
 
@@ -68,4 +77,7 @@ class Scene {
     std::unique_ptr<Node> root_;
     std::map<std::string, Builder> templates_;
     std::vector<Node*> pending_;
+    uint64_t changes_ = 0;
+    std::vector<Node*> active_;
+    uint64_t active_at_ = ~0ull;  // the count the list was built at
 };
