@@ -1,6 +1,7 @@
 #include "cell_grid.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 static uint64_t cellKey(int gx, int gy) {
     return (uint64_t(uint32_t(gx)) << 32) | uint32_t(gy);
@@ -12,8 +13,21 @@ static size_t hashCell(uint64_t cell) {
     return size_t(cell ^ (cell >> 29));
 }
 
-void CellGrid::reset(size_t expected) {
+// The array is chosen while it has no more cells than this many per entry (or a screenful).
+constexpr int64_t DENSE_CELLS_PER_ENTRY = 8;
+constexpr int64_t DENSE_CELLS_ANYWAY = 1024;
+
+void CellGrid::reset(size_t expected, Range range) {
     links_.clear();
+    int64_t cols = int64_t(range.x1) - range.x0 + 1, rows = int64_t(range.y1) - range.y0 + 1;
+    int64_t limit = std::max(DENSE_CELLS_ANYWAY, DENSE_CELLS_PER_ENTRY * int64_t(expected));
+    dense_ = cols > 0 && rows > 0 && cols <= limit && rows <= limit && cols * rows <= limit;
+    if (dense_) {
+        range_ = range;
+        rows_ = size_t(rows);
+        cells_.assign(size_t(cols * rows), Span{});
+        return;
+    }
     used_ = 0;
     size_t want = 64;
     while (want < expected * 2) want *= 2;
@@ -35,7 +49,7 @@ CellGrid::Slot& CellGrid::slot(int gx, int gy) {
     for (size_t i = hashCell(cell) & mask;; i = (i + 1) & mask) {
         Slot& s = slots_[i];
         if (s.stamp != stamp_) {
-            s = {cell, stamp_, NONE, NONE};
+            s = {cell, stamp_, {}};
             ++used_;
             return s;
         }
@@ -43,7 +57,7 @@ CellGrid::Slot& CellGrid::slot(int gx, int gy) {
     }
 }
 
-void CellGrid::append(Slot& s, uint32_t item) {
+void CellGrid::append(Span& s, uint32_t item) {
     auto k = static_cast<uint32_t>(links_.size());
     links_.push_back({item, NONE});
     if (s.tail == NONE)

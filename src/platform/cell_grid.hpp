@@ -4,37 +4,54 @@
 #include <cstdint>
 #include <vector>
 
-// The colliders of one physics step by grid cell: an open-addressing table whose storage stays
-// from step to step, so a step on a field no fuller than before allocates nothing.
+// The colliders of one physics step by grid cell. A field whose cells fit a small rectangle
+// (every flight) gets a plain array over it; a sparser one gets an open-addressing table. Both
+// keep their storage from step to step, so a step on a field no fuller than before allocates
+// nothing.
 class CellGrid {
   public:
-    // Empties the grid for a step that will add about `expected` entries.
-    void reset(size_t expected);
+    // The cells a step's entries fall in, inclusive.
+    struct Range {
+        int x0, y0, x1, y1;
+    };
+    // Empties the grid for a step that will add about `expected` entries within `range`.
+    void reset(size_t expected, Range range);
     // Calls `visit(item)` for each item the cell received before, oldest first, then adds
     // `item` to the cell.
     template <class F>
     void visitThenAdd(int gx, int gy, uint32_t item, F&& visit) {
-        Slot& s = slot(gx, gy);
+        Span& s = dense_ ? denseSpan(gx, gy) : slot(gx, gy).span;
         for (uint32_t k = s.head; k != NONE; k = links_[k].next) visit(links_[k].item);
         append(s, item);
     }
 
   private:
     static constexpr uint32_t NONE = ~0u;
+    // A cell's items: the first and last of its links.
+    struct Span {
+        uint32_t head = NONE, tail = NONE;
+    };
     struct Slot {
         uint64_t cell = 0;
         uint32_t stamp = 0;  // the slot holds a cell of this step when it equals stamp_
-        uint32_t head = NONE, tail = NONE;
+        Span span;
     };
     struct Link {
         uint32_t item;
         uint32_t next;
     };
+    Span& denseSpan(int gx, int gy) {
+        return cells_[size_t(gx - range_.x0) * rows_ + size_t(gy - range_.y0)];
+    }
     Slot& slot(int gx, int gy);
-    void append(Slot& s, uint32_t item);
+    void append(Span& s, uint32_t item);
     void grow();
 
-    std::vector<Slot> slots_;
+    bool dense_ = false;
+    Range range_{};
+    size_t rows_ = 0;
+    std::vector<Span> cells_;  // the array, column by column
+    std::vector<Slot> slots_;  // the table
     std::vector<Link> links_;
     size_t used_ = 0;
     uint32_t stamp_ = 0;

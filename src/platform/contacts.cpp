@@ -106,7 +106,14 @@ bool Physics::overlaps(const Entry& a, const Entry& b) const {
 
 // Pairs in the order a collider meets the ones collected before it, cell by cell.
 void Physics::findPairs() {
-    grid_.reset(colliders_.size());
+    CellGrid::Range range{0, 0, -1, -1};
+    if (!colliders_.empty()) {
+        range = {colliders_[0].x0, colliders_[0].y0, colliders_[0].x1, colliders_[0].y1};
+        for (const Entry& e : colliders_)
+            range = {std::min(range.x0, e.x0), std::min(range.y0, e.y0), std::max(range.x1, e.x1),
+                     std::max(range.y1, e.y1)};
+    }
+    grid_.reset(colliders_.size(), range);
     found_.clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         const Entry& e = colliders_[i];
