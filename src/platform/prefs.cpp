@@ -125,15 +125,8 @@ void Prefs::write(const std::string& key, const Value& v) {
     if (!in_tx_) ++commits_;
 }
 
-void Prefs::beginEvent() {
-    ++depth_;
-}
-
-void Prefs::endEvent() {
-    if (depth_ > 0) --depth_;
-    if (depth_ == 0 && in_tx_) {
-        in_tx_ = false;
-        exec("COMMIT");
-        ++commits_;
-    }
+void Prefs::commit() {
+    in_tx_ = false;
+    exec("COMMIT");
+    ++commits_;
 }

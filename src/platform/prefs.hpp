@@ -33,14 +33,19 @@ class Prefs {
     bool has(const std::string& key) const { return cache_.count(key) != 0; }
     const std::map<std::string, Value>& all() const { return cache_; }
 
-    void beginEvent();
-    void endEvent();
+    // Inline: the loop runs one event per component per pass, and most of them write nothing.
+    void beginEvent() { ++depth_; }
+    void endEvent() {
+        if (depth_ > 0) --depth_;
+        if (depth_ == 0 && in_tx_) commit();
+    }
     long long commits() const { return commits_; }
 
   private:
     std::string openFile(const std::string& path);
     void write(const std::string& key, const Value& v);
     void exec(const char* sql);
+    void commit();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

@@ -1,7 +1,6 @@
 #include "scene.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include "engine.hpp"
 
@@ -59,12 +58,14 @@ void Scene::flushDestroyed() {
     if (pending_.empty()) return;
     // A pending node whose parent is alive has no dead ancestor; the others go with the
     // subtree they belong to.
-    std::set<Node*> parents;
+    parents_.clear();
     for (Node* n : pending_)
-        if (n->parent_ && n->parent_->alive_) parents.insert(n->parent_);
+        if (n->parent_ && n->parent_->alive_) parents_.push_back(n->parent_);
+    std::sort(parents_.begin(), parents_.end());
+    parents_.erase(std::unique(parents_.begin(), parents_.end()), parents_.end());
     pending_.clear();
     noteChange();
-    for (Node* p : parents) {
+    for (Node* p : parents_) {
         auto& kids = p->children_;
         kids.erase(std::remove_if(kids.begin(), kids.end(), [](auto& c) { return !c->alive_; }),
                    kids.end());

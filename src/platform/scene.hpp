@@ -77,6 +77,7 @@ class Scene {
     std::unique_ptr<Node> root_;
     std::map<std::string, Builder> templates_;
     std::vector<Node*> pending_;
+    std::vector<Node*> parents_;  // of the pending nodes, kept for the next flush
     uint64_t changes_ = 0;
     std::vector<Node*> active_;
     uint64_t active_at_ = ~0ull;  // the count the list was built at
