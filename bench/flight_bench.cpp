@@ -7,6 +7,8 @@ namespace {
 constexpr double STEP_SECONDS = 0.02;
 // Flown before timing, so that the waves of the distance fill the field.
 constexpr double WARM_UP_SECONDS = 20;
+// Timed steps: a set number (1000 s of flight), so every run times the same flight.
+constexpr int64_t TIMED_STEPS = 50000;
 
 // Times the flight's 0.02 s steps and reports them per live node and as a multiple of real time.
 void timeSteps(benchmark::State& state, FlightScenario& flight) {
@@ -29,7 +31,7 @@ void BM_FlightStepTypical(benchmark::State& state) {
     flight.flyAt(3000, WARM_UP_SECONDS);
     timeSteps(state, flight);
 }
-BENCHMARK(BM_FlightStepTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightStepTypical)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
 
 // Past 25000 with everything at once: plane 4 at its top level in rampage with double fire, a
 // boss, a five-meteor strike and the fastest waves.
@@ -39,6 +41,6 @@ void BM_FlightStepPeak(benchmark::State& state) {
     flight.flyAt(26000, WARM_UP_SECONDS);
     timeSteps(state, flight);
 }
-BENCHMARK(BM_FlightStepPeak)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightStepPeak)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
