@@ -44,3 +44,15 @@ TEST(Table, BadCellsRaiseADataErrorNamingTheCell) {
     EXPECT_THROW(t.cell(1, 3), DataError);
     EXPECT_THROW(t.cell(5, 0), DataError);
 }
+
+TEST(Table, ACellWrittenAfterItWasReadIsReadAnew) {
+    Table t = Table::parse("all_data.csv", "id,v\r\nh,h\r\nx,1.5\r\ny,7");
+    EXPECT_EQ(t.cellInt(1, 1), 7);
+    EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 1.5f);
+    t.rows[1][1] = "9";
+    t.rows[1][0] = "oops";
+    EXPECT_EQ(t.cellInt(1, 1), 9);
+    EXPECT_THROW(t.cellFloat(1, 0), DataError);
+    t.rows[1][0] = "2";
+    EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 2.f);
+}

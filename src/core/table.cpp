@@ -73,16 +73,33 @@ bool Table::parseFloat(const std::string& text, float& out) {
     return end == text.c_str() + text.size() && errno == 0;
 }
 
+Table::Parsed& Table::parsed(int row, int col) const {
+    if (parsed_.size() != rows.size()) parsed_.assign(rows.size(), {});
+    auto& line = parsed_[row];
+    if (line.size() != rows[row].size()) line.assign(rows[row].size(), {});
+    return line[col];
+}
+
 int Table::cellInt(int row, int col) const {
-    int v = 0;
-    if (!parseInt(cell(row, col), v))
-        throw DataError(name, row, col, "'" + cell(row, col) + "' is not a whole number");
-    return v;
+    const std::string& text = cell(row, col);
+    Parsed& p = parsed(row, col);
+    if (p.int_state == Parsed::Unknown || p.int_text != text) {
+        p.int_state = parseInt(text, p.i) ? Parsed::Good : Parsed::Bad;
+        p.int_text = text;
+    }
+    if (p.int_state == Parsed::Bad)
+        throw DataError(name, row, col, "'" + text + "' is not a whole number");
+    return p.i;
 }
 
 float Table::cellFloat(int row, int col) const {
-    float v = 0;
-    if (!parseFloat(cell(row, col), v))
-        throw DataError(name, row, col, "'" + cell(row, col) + "' is not a number");
-    return v;
+    const std::string& text = cell(row, col);
+    Parsed& p = parsed(row, col);
+    if (p.float_state == Parsed::Unknown || p.float_text != text) {
+        p.float_state = parseFloat(text, p.f) ? Parsed::Good : Parsed::Bad;
+        p.float_text = text;
+    }
+    if (p.float_state == Parsed::Bad)
+        throw DataError(name, row, col, "'" + text + "' is not a number");
+    return p.f;
 }

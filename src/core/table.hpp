@@ -31,4 +31,16 @@ class Table {
 
     static bool parseInt(const std::string& text, int& out);
     static bool parseFloat(const std::string& text, float& out);
+
+  private:
+    // The flight reads the same tuning cells on every tick: a cell's number (or that it does not
+    // parse) is remembered with the text it came from, so a cell written since is parsed again.
+    struct Parsed {
+        std::string int_text, float_text;
+        enum : unsigned char { Unknown, Good, Bad } int_state = Unknown, float_state = Unknown;
+        int i = 0;
+        float f = 0;
+    };
+    Parsed& parsed(int row, int col) const;
+    mutable std::vector<std::vector<Parsed>> parsed_;
 };
