@@ -87,7 +87,7 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
     engine_ = std::make_unique<Engine>(std::move(b));
     engine_->log.setConsoleLevelWarn();
     if (set_clock) {
-        engine_->clock.advance(unix_time - engine_->clock.unixSeconds());
+        engine_->clock.setUnixSeconds(unix_time);
     }
     engine_->random.seed(options_.seed);
     std::string note = engine_->prefs.open(options_.store);

@@ -45,6 +45,11 @@ void Clock::advance(int64_t seconds) {
     virtual_unix_ += static_cast<double>(seconds);
 }
 
+void Clock::setUnixSeconds(int64_t seconds) {
+    mode_ = Mode::Virtual;
+    virtual_unix_ = static_cast<double>(seconds);
+}
+
 void Clock::tick(double real_seconds) {
     if (mode_ == Mode::Virtual) virtual_unix_ += real_seconds;
 }

@@ -21,6 +21,8 @@ class Clock {
     // Sets the local date and time (and so the Unix time); switches a system clock to virtual.
     void setLocal(const LocalDateTime& t);
     void advance(int64_t seconds);
+    // Sets the Unix time to a whole second (a virtual clock from then on).
+    void setUnixSeconds(int64_t seconds);
     // Called by the loop with each frame's real seconds.
     void tick(double real_seconds);
 
