@@ -21,6 +21,11 @@ class Scene {
     // Templates ("pre/sp_enemy"): a builder fills a fresh node named after the path's last part.
     void registerTemplate(const std::string& path, Builder builder);
     bool hasTemplate(const std::string& path) const { return templates_.count(path) != 0; }
+    std::vector<std::string> templatePaths() const {
+        std::vector<std::string> out;
+        for (auto& [path, builder] : templates_) out.push_back(path);
+        return out;
+    }
     // Creates the template under `parent` at a local position and rotation (degrees).
     // An unknown path logs a warning and returns nullptr.
     Node* instantiate(const std::string& path, Node& parent, Vec3 pos = {}, float rot = 0);
