@@ -6,6 +6,7 @@
 #include "scene/flight_overlays.hpp"
 #include "scene/flight_templates.hpp"
 #include "scene/screens.hpp"
+#include "scene/ui_kit.hpp"
 
 std::string assetsDir() {
     return AEROLANE_ASSETS;
@@ -43,6 +44,11 @@ App& bootGame(const std::string& data_dir) {
     app.as_menu->name = "as_menu";
     app.as_menu->clip = "menu";
     app.as_menu->loop = true;
+    Node& click = app_node.addChild("click");
+    click.audio = std::make_unique<AudioSource>();
+    click.audio->name = "as_click";
+    click.audio->clip = "click";
+    kit::setClickSound(click.audio.get());
 
     buildMapStrip(root);
     app.ui_menu = &buildMenuScreen(root);

@@ -1,5 +1,7 @@
 #include "scene/ui_kit.hpp"
 
+#include "core/app.hpp"
+
 namespace kit {
 
 Node& group(Node& parent, const std::string& name, Vec2 pos) {
@@ -23,10 +25,19 @@ Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 p
     return n;
 }
 
+static AudioSource* click_sound = nullptr;
+
+void setClickSound(AudioSource* source) {
+    click_sound = source;
+}
+
 Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
              std::function<void()> on_click, const std::string& label, Vec2 size, int font_size) {
     Node& n = image(parent, name, sprite, pos, size);
-    n.addButton(std::move(on_click));
+    n.addButton([handler = std::move(on_click)] {
+        if (click_sound && App::is_sound == 1) click_sound->play();
+        handler();
+    });
     if (!label.empty()) text(n, "label", label, {0, 0}, font_size, WHITE, n.size);
     return n;
 }

@@ -19,6 +19,8 @@ Node& image(Node& parent, const std::string& name, const std::string& sprite, Ve
             Vec2 size = {});
 Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 pos,
            int font_size = 28, Color color = WHITE, Vec2 box = {400, 50});
+// The soft click every kit button makes when pressed (while sound is on).
+void setClickSound(AudioSource* source);
 // A button drawn with a sprite and an optional label on top (child "label").
 Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
              std::function<void()> on_click, const std::string& label = {}, Vec2 size = {},
