@@ -32,6 +32,9 @@ FlightScenario::FlightScenario(int plane, int level) {
     p.setInt("plane_index", plane);
     request({{"op", "relaunch"}});
     toMenu();
+    // As a player goes: the menu's fight button first, so the menu is not left running under
+    // the flight.
+    call("UI_Menu.btnPress", {10});
     call("UI_Ready.btnFight");
     keepAlive();
 }

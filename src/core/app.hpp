@@ -151,8 +151,9 @@ class App : public Component, public AdsListener {
     size_t table_step_ = 0;
 };
 
-// A shuffle on the game's one random engine: each element is inserted at a uniformly random
-// position of the list built so far.
+// A shuffle on the game's one random engine. Each element in turn goes to a uniformly random
+// position of the list built so far; done in place ("inside-out"), so a weighted list of a few
+// hundred entries costs a few hundred draws, not a quadratic number of moves.
 int appRandomRange(int lo, int hi);
 
 template <class T>
@@ -161,7 +162,12 @@ std::vector<T> App::RandomSortList(const std::vector<T>& list) {
     result.reserve(list.size());
     for (const T& item : list) {
         int p = appRandomRange(0, static_cast<int>(result.size()) + 1);
-        result.insert(result.begin() + p, item);
+        if (p == static_cast<int>(result.size())) {
+            result.push_back(item);
+        } else {
+            result.push_back(std::move(result[p]));
+            result[p] = item;
+        }
     }
     return result;
 }

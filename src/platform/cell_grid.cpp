@@ -23,9 +23,18 @@ void CellGrid::reset(size_t expected, Range range) {
     int64_t limit = std::max(DENSE_CELLS_ANYWAY, DENSE_CELLS_PER_ENTRY * int64_t(expected));
     dense_ = cols > 0 && rows > 0 && cols <= limit && rows <= limit && cols * rows <= limit;
     if (dense_) {
+        // Over the same rectangle as the last array, only the cells that were used need
+        // emptying; the field's rectangle rarely changes from one step to the next.
+        bool same = range.x0 == range_.x0 && range.y0 == range_.y0 && range.x1 == range_.x1 &&
+                    range.y1 == range_.y1 && cells_.size() == size_t(cols * rows);
+        if (same) {
+            for (size_t i : touched_) cells_[i] = Span{};
+        } else {
+            cells_.assign(size_t(cols * rows), Span{});
+        }
+        touched_.clear();
         range_ = range;
         rows_ = size_t(rows);
-        cells_.assign(size_t(cols * rows), Span{});
         return;
     }
     used_ = 0;

@@ -21,6 +21,7 @@ class CellGrid {
     template <class F>
     void visitThenAdd(int gx, int gy, uint32_t item, F&& visit) {
         Span& s = dense_ ? denseSpan(gx, gy) : slot(gx, gy).span;
+        if (dense_ && s.head == NONE) touched_.push_back(size_t(&s - cells_.data()));
         for (uint32_t k = s.head; k != NONE; k = links_[k].next) visit(links_[k].item);
         append(s, item);
     }
@@ -50,8 +51,9 @@ class CellGrid {
     bool dense_ = false;
     Range range_{};
     size_t rows_ = 0;
-    std::vector<Span> cells_;  // the array, column by column
-    std::vector<Slot> slots_;  // the table
+    std::vector<Span> cells_;      // the array, column by column
+    std::vector<size_t> touched_;  // its cells that hold items, emptied at the next reset
+    std::vector<Slot> slots_;      // the table
     std::vector<Link> links_;
     size_t used_ = 0;
     uint32_t stamp_ = 0;

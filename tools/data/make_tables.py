@@ -191,28 +191,29 @@ WAVE_PATTERNS = [
 ]
 
 # ---------------------------------------------------------------------------------------
-# Pickups: drop weights of the ten kinds, in tenths of a percent of the ordinary draw.  The
-# box enemy's draw uses kinds 0, 6, 7, 8 only, which must not all be 0.
+# Pickups: drop weights of the ten kinds (out of 199).  The box enemy's draw uses kinds 0,
+# 6, 7, 8 only, which must not all be 0.  The draw shuffles a list with each kind repeated
+# as often as its weight, so the weights stay small numbers.
 #
 # The sprint pickup and the sprint item are rare on purpose: a sprint rams a wave every
 # 0.15 s, and every rammed enemy drops; at a few percent the drops of one sprint brought the
-# next, and the autopilot flew endless sprint chains (a new plane past 150000).  At 0.3 and
-# 0.5 percent a chain ends within a sprint or two.
+# next, and the autopilot flew endless sprint chains (a new plane past 150000).  At half a
+# percent a chain ends within a sprint or two.
 # ---------------------------------------------------------------------------------------
 
 PICKUPS = [
-    ("coin", 600),  # 1 gold: the common drop
-    ("sprint_item", 5),
-    ("bomb_item", 15),
-    ("double_fire", 30),  # 10 s of double fire: the most common power-up
-    ("sprint", 3),
-    ("gem10", 150),
-    ("gem20", 60),
-    ("gem30", 30),
-    ("shield", 25),  # 5 s
-    ("repair", 25),  # one hit point, or a 3 s shield at full health
+    ("coin", 127),  # 1 gold: the common drop
+    ("sprint_item", 1),
+    ("bomb_item", 3),
+    ("double_fire", 6),  # 10 s of double fire: the most common power-up
+    ("sprint", 1),
+    ("gem10", 32),
+    ("gem20", 13),
+    ("gem30", 6),
+    ("shield", 5),  # 5 s
+    ("repair", 5),  # one hit point, or a 3 s shield at full health
 ]
-# An ordinary kill is worth (600 + 1500 + 1200 + 900) / 943 = 4.5 gold on average when collected.
+# An ordinary kill is worth (127 + 320 + 260 + 180) / 199 = 4.5 gold on average when collected.
 
 # ---------------------------------------------------------------------------------------
 # Plane skills: skill_data, column = skill id - 1.
