@@ -1,6 +1,7 @@
 #include "input.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include "engine.hpp"
 
@@ -29,7 +30,7 @@ Node* Input::hitTest(Vec2 screen) const {
     return hit;
 }
 
-const Node* Input::pressedNode() const {
+Node* Input::target() const {
     if (!target_.set) return nullptr;
     return Engine::get().scene.resolve({target_.index, target_.generation});
 }
@@ -53,6 +54,11 @@ void Input::process() {
     }
 }
 
+// Runs a handler as one event. Taken by value: a handler may replace itself while it runs.
+static void fire(std::function<void()> handler) {
+    if (handler) Engine::get().dispatch(handler);
+}
+
 void Input::down(Vec2 p) {
     held_ = true;
     target_ = {};
@@ -64,46 +70,30 @@ void Input::down(Vec2 p) {
     }
     target_ = {hit->handle().index, hit->handle().generation, true};
     target_inside_ = true;
-    if (hit->pointer && hit->pointer->on_down) {
-        auto f = hit->pointer->on_down;
-        Engine::get().dispatch(f);
-    }
+    if (hit->pointer) fire(hit->pointer->on_down);
 }
 
 void Input::move(Vec2 p) {
-    Node* t = const_cast<Node*>(pressedNode());
+    Node* t = target();
     if (!t) return;
     bool inside = t->activeInTree() && rectContains(*t, screenToScene(p));
     if (t->button) t->button->pressed = inside;
-    if (target_inside_ && !inside && t->pointer && t->pointer->on_exit) {
-        auto f = t->pointer->on_exit;
-        Engine::get().dispatch(f);
-    }
+    if (target_inside_ && !inside && t->pointer) fire(t->pointer->on_exit);
     target_inside_ = inside;
 }
 
 void Input::up(Vec2 p) {
     held_ = false;
-    Node* t = const_cast<Node*>(pressedNode());
+    Node* t = target();
     target_ = {};
     if (!t) return;
     bool inside = t->activeInTree() && rectContains(*t, screenToScene(p));
-    Engine& eng = Engine::get();
     if (t->button) {
         t->button->pressed = false;
-        if (inside && t->button->interactable && t->button->on_click) {
-            auto f = t->button->on_click;
-            eng.dispatch(f);
-        }
+        if (inside && t->button->interactable) fire(t->button->on_click);
     }
     if (t->pointer) {
-        if (target_inside_ && t->pointer->on_up) {
-            auto f = t->pointer->on_up;
-            eng.dispatch(f);
-        }
-        if (inside && t->pointer->on_click) {
-            auto f = t->pointer->on_click;
-            eng.dispatch(f);
-        }
+        if (target_inside_) fire(t->pointer->on_up);
+        if (inside) fire(t->pointer->on_click);
     }
 }

@@ -20,7 +20,7 @@ class Input {
     Vec2 position() const { return position_; }
     bool held() const { return held_; }
     // The node a press went to, if it still holds it (for drawing pressed buttons).
-    const Node* pressedNode() const;
+    const Node* pressedNode() const { return target(); }
     // Topmost node under a screen point that takes pointer events (or swallows them).
     Node* hitTest(Vec2 screen) const;
     // Whether a touch at this point would reach this node.
@@ -35,6 +35,7 @@ class Input {
         Phase phase;
         Vec2 pos;
     };
+    Node* target() const;
     void down(Vec2 p);
     void move(Vec2 p);
     void up(Vec2 p);
