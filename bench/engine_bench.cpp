@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/table_check.hpp"
-#include "platform/engine.hpp"
-#include "platform/headless/headless_audio.hpp"
-#include "scene/game_scene.hpp"
+#include "engine/engine.hpp"
+#include "engine/headless/headless_audio.hpp"
+#include "game/core/table_check.hpp"
+#include "game/scene/game_scene.hpp"
 
 namespace {
 

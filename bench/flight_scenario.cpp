@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/app.hpp"
-#include "run/ui_game.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/ui_game.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "sim_session.hpp"
+#include "automation/sim_session.hpp"
 
 // A flight of the real game on the headless backend, started as a player starts one: the store
 // holds the plane, the menu opens, the ready screen's fight button starts the run. The

@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/table_check.hpp"
+#include "game/core/table_check.hpp"
+#include "game/scene/game_scene.hpp"
 #include "game_fixture.hpp"
-#include "scene/game_scene.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

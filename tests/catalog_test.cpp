@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/animator.hpp"
-#include "platform/sprite_catalog.hpp"
+#include "engine/animator.hpp"
+#include "engine/sprite_catalog.hpp"
 
 TEST(Catalogs, SpritesAndClipsParseAndNameTheBadLine) {
     SpriteCatalog sprites;

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "../apps/aerolane/flight_controls.hpp"
+#include "game/flight/ui_game.hpp"
 #include "game_fixture.hpp"
-#include "run/ui_game.hpp"
 
 // The desktop's keys act through the flight's own buttons and pad, so they never do what a
 // touch could not.

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/engine.hpp"
-#include "platform/headless/headless_audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/headless/headless_audio.hpp"
 
 // A bare engine with the headless backend and an in-memory store, no game.
 class EngineTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "flight_fixture.hpp"
-#include "run/bullet_enemy.hpp"
-#include "run/bullet_role.hpp"
-#include "run/sp_enemy.hpp"
-#include "run/sp_role.hpp"
+#include "game/flight/bullet_enemy.hpp"
+#include "game/flight/bullet_role.hpp"
+#include "game/flight/sp_enemy.hpp"
+#include "game/flight/sp_role.hpp"
 
 namespace {
 

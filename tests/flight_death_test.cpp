@@ -1,5 +1,5 @@
 #include "flight_fixture.hpp"
-#include "run/sp_enemy.hpp"
+#include "game/flight/sp_enemy.hpp"
 
 struct RelayCase {
     int item3, item4, planes_open;

@@ -1,5 +1,5 @@
 #include "flight_extras_fixture.hpp"
-#include "run/hit_kuang.hpp"
+#include "game/flight/hit_kuang.hpp"
 
 namespace {
 

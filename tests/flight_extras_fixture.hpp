@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app.hpp"
 #include "flight_fixture.hpp"
+#include "game/core/app.hpp"
 
 // A flight in which nothing comes and the plane does not fire, so a test sees only what it
 // makes happen; the loop runs one fixed step per frame.

@@ -1,9 +1,9 @@
 #include <set>
 
-#include "core/app.hpp"
 #include "flight_extras_fixture.hpp"
-#include "run/sp_item.hpp"
-#include "run/sp_role.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/sp_item.hpp"
+#include "game/flight/sp_role.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/app.hpp"
 #include "flight_extras_fixture.hpp"
-#include "run/map_bg.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/map_bg.hpp"
 
 namespace {
 

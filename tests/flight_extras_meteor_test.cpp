@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/app.hpp"
 #include "flight_extras_fixture.hpp"
+#include "game/core/app.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/flight/ui_game.hpp"
 #include "game_fixture.hpp"
-#include "run/ui_game.hpp"
 
 // A flight started from the ready screen's fight button, with the run controller at hand.
 class FlightTest : public GameTest {

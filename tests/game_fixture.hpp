@@ -5,9 +5,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/app.hpp"
-#include "platform/engine.hpp"
-#include "sim_session.hpp"
+#include "automation/sim_session.hpp"
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
 
 // The real game on the headless backend: in-memory store, seed 1, a set clock. Tests drive it
 // with automation requests (`sim(...)`) or by calling the game directly.

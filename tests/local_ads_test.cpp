@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/local_ads.hpp"
+#include "engine/local_ads.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/automation.hpp"
+#include "automation/bindings.hpp"
+#include "game/core/countdown_text.hpp"
 #include "game_fixture.hpp"
-#include "screens/countdown_text.hpp"
 
 using nlohmann::json;
 
@@ -30,8 +30,9 @@ TEST_F(MenuTest, ButtonsOpenTheirScreensAndEveryOtherIndexShowsTheTip) {
         if (std::string(c.opens) == "ui_ts") {
             EXPECT_EQ(node("App.ui_ts/txt_info")["text"], "暂未开启，敬请期待！");
         }
-        for (const char* screen : {"ui_plane", "ui_set", "ui_ready", "ui_jsy", "ui_ts"})
-            appScreen(*App::share(), screen)->setShown(false);
+        for (ScreenId screen : {ScreenId::ui_plane, ScreenId::ui_set, ScreenId::ui_ready,
+                                ScreenId::ui_jsy, ScreenId::ui_ts})
+            App::screenNode(screen)->setShown(false);
     }
 }
 

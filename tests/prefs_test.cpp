@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/prefs.hpp"
+#include "engine/prefs.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <set>
 
+#include "game/scene/game_scene.hpp"
 #include "game_fixture.hpp"
-#include "scene/game_scene.hpp"
 
 namespace fs = std::filesystem;
 

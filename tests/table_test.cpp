@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/table.hpp"
-#include "platform/data_error.hpp"
+#include "engine/data_error.hpp"
+#include "game/core/table.hpp"
 
 TEST(Table, TransposedLayoutFillsColumnsFromDataLines) {
     Table t = Table::parse("t.csv", "id,val\r\nhead,er\r\nk1,10\r\nk2,20");

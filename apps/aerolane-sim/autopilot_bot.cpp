@@ -7,15 +7,15 @@
 
 #include <unistd.h>
 
+#include "automation/sim_session.hpp"
 #include "autopilot.hpp"
-#include "core/app.hpp"
-#include "platform/engine.hpp"
-#include "run/bullet_enemy.hpp"
-#include "run/sp_enemy.hpp"
-#include "run/sp_item.hpp"
-#include "run/sp_yunshi_point.hpp"
-#include "run/ui_game.hpp"
-#include "sim_session.hpp"
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/bullet_enemy.hpp"
+#include "game/flight/sp_enemy.hpp"
+#include "game/flight/sp_item.hpp"
+#include "game/flight/sp_yunshi_point.hpp"
+#include "game/flight/ui_game.hpp"
 
 namespace fs = std::filesystem;
 

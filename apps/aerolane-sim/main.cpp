@@ -5,9 +5,9 @@
 
 #include "autopilot.hpp"
 
-#include "core/table_check.hpp"
-#include "scene/game_scene.hpp"
-#include "sim_session.hpp"
+#include "automation/sim_session.hpp"
+#include "game/core/table_check.hpp"
+#include "game/scene/game_scene.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"aerolane-sim: the game on the headless backend, for scripts and tools"};

@@ -10,10 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/engine.hpp"
+#include "engine/local_ads.hpp"
+#include "game/scene/game_scene.hpp"
 #include "paths.hpp"
-#include "platform/engine.hpp"
-#include "platform/local_ads.hpp"
-#include "scene/game_scene.hpp"
 
 static constexpr double FRAME = 1.0 / 60.0;
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "automation/sim_session.hpp"
+#include "engine/sdl/ads_overlay.hpp"
+#include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/screenshot.hpp"
+#include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/window.hpp"
 #include "flight_keys.hpp"
-#include "platform/sdl/ads_overlay.hpp"
-#include "platform/sdl/scene_renderer.hpp"
-#include "platform/sdl/screenshot.hpp"
-#include "platform/sdl/sdl_audio.hpp"
-#include "platform/sdl/window.hpp"
-#include "sim_session.hpp"
 
 struct DesktopOptions {
     std::string store;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/app.hpp"
-#include "platform/engine.hpp"
-#include "run/ui_game.hpp"
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/ui_game.hpp"
 
 // The virtual finger lifts and lands again in the middle before it would leave the pad.
 static constexpr float EDGE = 40;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.hpp"
+#include "engine/math.hpp"
 
 class Engine;
 

@@ -1,0 +1,10 @@
+#include "automation/bindings.hpp"
+
+void registerAllAutomation(Registry& r) {
+    registerCoreAutomation(r);
+    registerMenuAutomation(r);
+    registerFlightAutomation(r);
+    registerFlightExtrasAutomation(r);
+    registerHangarAutomation(r);
+    registerPilotAutomation(r);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class Registry;
+
+// What each part of the game offers to the automation CLI.
+void registerCoreAutomation(Registry& r);
+void registerMenuAutomation(Registry& r);
+void registerFlightAutomation(Registry& r);
+void registerFlightExtrasAutomation(Registry& r);
+void registerHangarAutomation(Registry& r);
+void registerPilotAutomation(Registry& r);
+// Every part, in one call.
+void registerAllAutomation(Registry& r);

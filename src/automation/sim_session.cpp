@@ -1,0 +1,396 @@
+#include "automation/sim_session.hpp"
+
+#include <cmath>
+#include <set>
+
+#include "automation/bindings.hpp"
+#include "automation/registry.hpp"
+#include "engine/engine.hpp"
+#include "engine/headless/headless_audio.hpp"
+#include "engine/headless/scripted_ads.hpp"
+#include "engine/local_ads.hpp"
+#include "game/core/app.hpp"
+#include "game/scene/game_scene.hpp"
+
+using json = nlohmann::json;
+
+static constexpr double FRAME = 1.0 / 60.0;
+
+static const char* TAGS[] = {"role",   "role_wide", "enemy", "bullet_role", "bullet_enemy",
+                             "yunshi", "point_ys",  "item",  "side",        "layer"};
+
+namespace {
+
+// Records every start and stop like the headless backend, then lets the real one play it.
+class RecordingAudio : public HeadlessAudio {
+  public:
+    explicit RecordingAudio(std::unique_ptr<AudioBackend> inner) : inner_(std::move(inner)) {}
+    void play(AudioSource& s) override {
+        HeadlessAudio::play(s);
+        if (inner_) inner_->play(s);
+    }
+    void stop(AudioSource& s) override {
+        HeadlessAudio::stop(s);
+        if (inner_) inner_->stop(s);
+    }
+
+  private:
+    std::unique_ptr<AudioBackend> inner_;
+};
+
+}  // namespace
+
+SimSession::SimSession(SimOptions options, BackendFactory factory)
+    : options_(std::move(options)), factory_(std::move(factory)) {
+    static bool registered = false;
+    if (!registered) {
+        registerAllAutomation(Registry::instance());
+        registered = true;
+    }
+    int64_t start = 0;
+    bool set = false;
+    if (options_.clock) {
+        LocalDateTime t;
+        if (!Clock::parseLocal(*options_.clock, t))
+            throw std::invalid_argument("--clock takes \"YYYY-MM-DD HH:MM:SS\"");
+        Clock c;
+        c.setLocal(t);
+        start = c.unixSeconds();
+        set = true;
+    }
+    launch(start, set);
+}
+
+SimSession::~SimSession() = default;
+
+void SimSession::launch(int64_t unix_time, bool set_clock) {
+    // An in-memory store lives in the engine: carry its keys over to the next launch.
+    std::map<std::string, Prefs::Value> carried;
+    if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
+    engine_.reset();
+    Engine::Backends b = factory_ ? factory_() : Engine::Backends{};
+    std::unique_ptr<HeadlessAudio> audio;
+    if (factory_)
+        audio = std::make_unique<RecordingAudio>(std::move(b.audio));
+    else
+        audio = std::make_unique<HeadlessAudio>();
+    audio_ = audio.get();
+    b.audio = std::move(audio);
+    if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
+    ads_ = dynamic_cast<ScriptedAds*>(b.ads.get());
+    local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
+    if (ads_) ads_->setReady(ads_ready_);
+    if (local_ads_) local_ads_->setReady(ads_ready_);
+    if (!b.host) b.host = std::make_unique<ScriptedHost>();
+    host_ = dynamic_cast<ScriptedHost*>(b.host.get());
+    if (host_) host_->setAvailable(host_available_);
+    engine_ = std::make_unique<Engine>(std::move(b));
+    engine_->log.setConsoleLevelWarn();
+    if (set_clock) {
+        engine_->clock.setUnixSeconds(unix_time);
+    }
+    engine_->random.seed(options_.seed);
+    std::string note = engine_->prefs.open(options_.store);
+    if (!note.empty()) engine_->log.warn(note);
+    for (auto& [key, value] : carried) {
+        if (auto* i = std::get_if<long long>(&value))
+            engine_->prefs.setInt(key, static_cast<int>(*i));
+        else
+            engine_->prefs.setString(key, std::get<std::string>(value));
+    }
+    bootGame(options_.data_dir.empty() ? assetsDir() + "/data" : options_.data_dir);
+}
+
+void SimSession::runFrames(long long n) {
+    for (long long i = 0; i < n; ++i) {
+        engine_->frame(FRAME);
+        ++frames_;
+        if (frame_hook_) frame_hook_();
+    }
+}
+
+json SimSession::handle(const std::string& line) {
+    json req;
+    try {
+        req = json::parse(line);
+    } catch (const json::parse_error&) {
+        return {{"ok", false}, {"error", "not JSON: " + line.substr(0, 80)}};
+    }
+    return handle(req);
+}
+
+json SimSession::handle(const json& req) {
+    try {
+        if (!req.is_object() || !req.contains("op") || !req["op"].is_string())
+            return {{"ok", false}, {"error", "a request is an object with a text field \"op\""}};
+        json answer = op(req["op"].get<std::string>(), req);
+        answer["ok"] = true;
+        return answer;
+    } catch (const std::exception& e) {
+        return {{"ok", false}, {"error", e.what()}};
+    }
+}
+
+static void onlyFields(const json& req, std::initializer_list<const char*> allowed) {
+    std::set<std::string> ok{"op"};
+    for (auto* a : allowed) ok.insert(a);
+    for (auto& [k, v] : req.items())
+        if (!ok.count(k)) throw RegistryError("unknown field \"" + k + "\"");
+}
+
+template <class T>
+static T need(const json& req, const char* field) {
+    if (!req.contains(field)) throw RegistryError(std::string("missing field \"") + field + "\"");
+    return reg_detail::fromJson<T>(req[field], std::string("\"") + field + "\"");
+}
+
+static json colorJson(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+json SimSession::nodeInfo(const std::string& path) {
+    auto slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    size_t index = 0;
+    if (auto bracket = head.find('['); bracket != std::string::npos) {
+        if (head.back() != ']') throw RegistryError("bad node path " + path);
+        index = std::stoul(head.substr(bracket + 1, head.size() - bracket - 2));
+        head = head.substr(0, bracket);
+    }
+    auto nodes = Registry::instance().nodes(head);
+    if (index >= nodes.size() || !nodes[index]) throw RegistryError("no node " + path);
+    Node* n = rest.empty() ? nodes[index] : nodes[index]->find(rest);
+    if (!n) throw RegistryError("no node " + path);
+    json out = {{"shown", n->shown()},
+                {"visible", n->activeInTree()},
+                {"x", n->pos.x},
+                {"y", n->pos.y},
+                {"scale", {n->scale.x, n->scale.y, n->scale.z}}};
+    if (n->text) out["text"] = n->text->str;
+    if (n->image) {
+        out["sprite"] = n->image->sprite.empty() ? json(nullptr) : json(n->image->sprite);
+        out["fill"] = n->image->fill;
+        out["alpha"] = n->image->color.a;
+        out["color"] = colorJson(n->image->color);
+    } else if (n->text) {
+        out["color"] = colorJson(n->text->color);
+        out["alpha"] = n->text->color.a;
+    }
+    if (n->group) out["alpha"] = n->group->alpha;
+    if (n->button) out["interactable"] = n->button->interactable;
+    return out;
+}
+
+json SimSession::state() {
+    Registry& r = Registry::instance();
+    json out;
+    for (auto& g : r.stateGroups()) out[g] = r.stateOf(g);
+    out["time_scale"] = engine_->time.time_scale;
+    json shown = json::array();
+    if (App::share())
+        for (ScreenId id : ALL_SCREENS)
+            if (Node* n = App::screenNode(id); n && n->shown()) shown.push_back(screenName(id));
+    out["shown"] = shown;
+    json counts = json::object();
+    for (auto* tag : TAGS) counts[tag] = engine_->scene.countTag(tag);
+    out["counts"] = counts;
+    return out;
+}
+
+void SimSession::endVideo(AdResult result) {
+    bool pending = (ads_ && ads_->pending()) || (local_ads_ && local_ads_->showing());
+    if (!pending) throw RegistryError("no rewarded placement is pending");
+    engine_->dispatch([&] {
+        if (ads_) ads_->finish(result);
+        if (local_ads_) local_ads_->finish(result);
+    });
+    engine_->scene.flushDestroyed();
+}
+
+json SimSession::op(const std::string& name, const json& req) {
+    Registry& r = Registry::instance();
+    Engine& eng = *engine_;
+    if (name == "frames") {
+        onlyFields(req, {"n"});
+        auto n = need<long long>(req, "n");
+        if (n < 0) throw RegistryError("\"n\" must not be negative");
+        runFrames(n);
+        return {{"frame", frames_}};
+    }
+    if (name == "seconds") {
+        onlyFields(req, {"s"});
+        auto s = need<double>(req, "s");
+        if (s < 0) throw RegistryError("\"s\" must not be negative");
+        runFrames(static_cast<long long>(std::ceil(s / FRAME - 1e-6)));
+        return {{"frame", frames_}};
+    }
+    if (name == "call") {
+        onlyFields(req, {"target", "args", "select"});
+        auto target = need<std::string>(req, "target");
+        json args = req.value("args", json::array());
+        json select = req.value("select", json(nullptr));
+        json result;
+        eng.prefs.beginEvent();
+        try {
+            result = r.invoke(target, args, select);
+        } catch (...) {
+            eng.prefs.endEvent();
+            throw;
+        }
+        eng.prefs.endEvent();
+        eng.scene.flushDestroyed();
+        return result.is_null() ? json::object() : json{{"result", result}};
+    }
+    if (name == "get") {
+        onlyFields(req, {"field"});
+        return {{"value", r.get(need<std::string>(req, "field"))}};
+    }
+    if (name == "set") {
+        onlyFields(req, {"field", "value"});
+        if (!req.contains("value")) throw RegistryError("missing field \"value\"");
+        r.set(need<std::string>(req, "field"), req["value"]);
+        return json::object();
+    }
+    if (name == "cell") {
+        onlyFields(req, {"table", "row", "col"});
+        auto table = need<std::string>(req, "table");
+        static const std::map<std::string, Table*> tables = {
+            {"plane_data", &App::plane_data},       {"skill_data", &App::skill_data},
+            {"diamond_data", &App::diamond_data},   {"shop_data", &App::shop_data},
+            {"all_data", &App::all_data},           {"offy_data", &App::offy_data},
+            {"enemy_data", &App::enemy_data},       {"item_data", &App::item_data},
+            {"jsy_info_data", &App::jsy_info_data}, {"jsy_skill_data", &App::jsy_skill_data}};
+        auto it = tables.find(table);
+        if (it == tables.end()) throw RegistryError("unknown table " + table);
+        return {{"value", it->second->cell(need<int>(req, "row"), need<int>(req, "col"))}};
+    }
+    if (name == "state") {
+        onlyFields(req, {});
+        return state();
+    }
+    if (name == "node") {
+        onlyFields(req, {"path"});
+        return nodeInfo(need<std::string>(req, "path"));
+    }
+    if (name == "find") {
+        onlyFields(req, {"tag"});
+        auto tag = need<std::string>(req, "tag");
+        json nodes = json::array();
+        std::vector<Node*> stack{&eng.scene.root()};
+        std::vector<Node*> found;
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->alive()) continue;
+            if (n->tag == tag) found.push_back(n);
+            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+                stack.push_back(it->get());
+        }
+        for (Node* n : found)
+            nodes.push_back({{"x", n->pos.x}, {"y", n->pos.y}, {"fields", r.fieldsOf(*n)}});
+        return {{"nodes", nodes}};
+    }
+    if (name == "pointer") {
+        onlyFields(req, {"phase", "x", "y"});
+        auto phase = need<std::string>(req, "phase");
+        Vec2 p{need<float>(req, "x"), DESIGN_H - need<float>(req, "y")};
+        if (phase == "down")
+            eng.input.queue(Input::Phase::Down, p);
+        else if (phase == "move")
+            eng.input.queue(Input::Phase::Move, p);
+        else if (phase == "up")
+            eng.input.queue(Input::Phase::Up, p);
+        else
+            throw RegistryError("\"phase\" is down, move or up");
+        return json::object();
+    }
+    if (name == "prefs") {
+        onlyFields(req, {});
+        json all = json::object();
+        for (auto& [k, v] : eng.prefs.all())
+            std::visit([&, key = k](auto&& x) { all[key] = x; }, v);
+        return {{"prefs", all}};
+    }
+    if (name == "prefs_set") {
+        onlyFields(req, {"key", "int", "text"});
+        auto key = need<std::string>(req, "key");
+        if (req.contains("int"))
+            eng.prefs.setInt(key, need<int>(req, "int"));
+        else if (req.contains("text"))
+            eng.prefs.setString(key, need<std::string>(req, "text"));
+        else
+            throw RegistryError("prefs_set takes \"int\" or \"text\"");
+        return json::object();
+    }
+    if (name == "relaunch") {
+        onlyFields(req, {});
+        launch(eng.clock.unixSeconds(), true);
+        return json::object();
+    }
+    if (name == "clock") {
+        onlyFields(req, {"local", "advance"});
+        if (req.contains("local")) {
+            LocalDateTime t;
+            if (!Clock::parseLocal(need<std::string>(req, "local"), t))
+                throw RegistryError("\"local\" takes \"YYYY-MM-DD HH:MM:SS\"");
+            eng.clock.setLocal(t);
+        } else if (req.contains("advance")) {
+            eng.clock.advance(need<long long>(req, "advance"));
+        } else {
+            throw RegistryError("clock takes \"local\" or \"advance\"");
+        }
+        return json::object();
+    }
+    if (name == "seed") {
+        onlyFields(req, {"value"});
+        eng.random.seed(need<unsigned>(req, "value"));
+        return json::object();
+    }
+    if (name == "video") {
+        onlyFields(req, {"result"});
+        auto result = need<std::string>(req, "result");
+        AdResult res;
+        if (result == "finished")
+            res = AdResult::Finished;
+        else if (result == "skipped")
+            res = AdResult::Skipped;
+        else if (result == "failed")
+            res = AdResult::Failed;
+        else
+            throw RegistryError("\"result\" is finished, skipped or failed");
+        endVideo(res);
+        return json::object();
+    }
+    if (name == "ads") {
+        onlyFields(req, {"ready"});
+        ads_ready_ = need<bool>(req, "ready");
+        if (ads_) ads_->setReady(ads_ready_);
+        if (local_ads_) local_ads_->setReady(ads_ready_);
+        return json::object();
+    }
+    if (name == "host") {
+        onlyFields(req, {"available"});
+        host_available_ = need<bool>(req, "available");
+        if (!host_) throw RegistryError("this build's host activity cannot be scripted");
+        host_->setAvailable(host_available_);
+        return json::object();
+    }
+    if (name == "host_success") {
+        onlyFields(req, {});
+        eng.dispatch([] { App::videoSuccess(); });
+        eng.scene.flushDestroyed();
+        return json::object();
+    }
+    if (name == "sounds") {
+        onlyFields(req, {});
+        json list = json::array();
+        for (auto& e : audio_->take()) list.push_back({{"source", e.source}, {"op", e.op}});
+        return {{"sounds", list}};
+    }
+    if (name == "log") {
+        onlyFields(req, {});
+        return {{"lines", eng.log.take()}};
+    }
+    throw RegistryError("unknown op \"" + name + "\"");
+}

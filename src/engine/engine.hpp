@@ -1,0 +1,99 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ads.hpp"
+#include "engine/animator.hpp"
+#include "engine/audio.hpp"
+#include "engine/clock.hpp"
+#include "engine/contacts.hpp"
+#include "engine/data_error.hpp"
+#include "engine/files.hpp"
+#include "engine/input.hpp"
+#include "engine/log.hpp"
+#include "engine/prefs.hpp"
+#include "engine/random.hpp"
+#include "engine/scene.hpp"
+#include "engine/sprite_catalog.hpp"
+#include "engine/time.hpp"
+#include "engine/tweens.hpp"
+
+// The engine: the services and the main loop. One per process, reached through Engine::get();
+// everything runs on one thread.
+class Engine {
+  public:
+    struct Backends {
+        std::unique_ptr<AudioBackend> audio;
+        std::unique_ptr<AdsProvider> ads;
+        std::unique_ptr<HostBridge> host;
+        Clock::Mode clock = Clock::Mode::Virtual;
+    };
+
+    explicit Engine(Backends backends);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& get() { return *current_; }
+    static bool exists() { return current_ != nullptr; }
+
+    // One frame of `real_seconds`: input, fixed steps, frame tick, tweens and animations.
+    void frame(double real_seconds);
+    // Runs one event (a handler, tick, contact or callback) inside one store transaction.
+    // A data error or any other failure abandons the event with a warning; nothing escapes.
+    template <class F>
+    void dispatch(F&& f) {
+        prefs.beginEvent();
+        try {
+            f();
+        } catch (const DataError& e) {
+            reportDataError(e);
+        } catch (const std::exception& e) {
+            log.error(std::string("event abandoned: ") + e.what());
+        }
+        prefs.endEvent();
+    }
+    // Fixed steps run so far, and the frame they happened in, for tests.
+    long long fixedSteps() const { return time.fixed_step_count; }
+
+    Log log;
+    Time time;
+    Clock clock;
+    Random random;
+    Prefs prefs;
+    Files files;
+    SpriteCatalog sprites;
+    ClipCatalog clips;
+    Scene scene;
+    Tweens tweens;
+    Physics physics;
+    Input input;
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<AdsProvider> ads;
+    std::unique_ptr<HostBridge> host;
+
+  private:
+    void fixedStep();
+    void reportDataError(const DataError& e);
+    struct ActiveComponent {
+        Component* component;
+        NodeHandle node;
+    };
+    void collectComponents(std::vector<ActiveComponent>& out);
+    template <class F>
+    void forActiveComponents(F&& f);
+
+    // Kept between passes: the tree mostly stays the same from one pass to the next.
+    std::vector<ActiveComponent> components_;
+    uint64_t components_at_ = ~0ull;  // the scene's change count the list was built at
+    bool in_pass_ = false;
+    std::vector<NodeHandle> animated_;
+
+    static Engine* current_;
+    double accumulator_ = 0;
+    std::set<std::string> warned_cells_;
+};

@@ -1,0 +1,40 @@
+#include "engine/files.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.hpp"
+
+static std::string stripScheme(const std::string& address) {
+    const std::string scheme = "file://";
+    return address.rfind(scheme, 0) == 0 ? address.substr(scheme.size()) : address;
+}
+
+std::optional<std::string> Files::readNow(const std::string& address) {
+    std::ifstream in(stripScheme(address), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void Files::request(const std::string& address, Done done) {
+    requests_.push_back({address, std::move(done), frame_});
+}
+
+void Files::update() {
+    ++frame_;
+    std::vector<Request> due;
+    for (auto it = requests_.begin(); it != requests_.end();) {
+        if (it->frame < frame_) {
+            due.push_back(std::move(*it));
+            it = requests_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& r : due) {
+        auto text = readNow(r.address);
+        Engine::get().dispatch([&] { r.done(text.value_or(std::string{}), text.has_value()); });
+    }
+}

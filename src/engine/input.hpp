@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.hpp"
+
+class Node;
+
+// Pointer events in design pixels, origin at the bottom left of the 640 x 1136 screen, y up.
+// Backends convert window or touch coordinates before queueing. Events are routed at the start
+// of the next frame to the topmost shown, interactable UI area under the pointer.
+class Input {
+  public:
+    enum class Phase { Down, Move, Up };
+
+    void queue(Phase phase, Vec2 screen);
+    void process();
+    // Where the pointer is now (the last routed event).
+    Vec2 position() const { return position_; }
+    bool held() const { return held_; }
+    // The node a press went to, if it still holds it (for drawing pressed buttons).
+    const Node* pressedNode() const { return target(); }
+    // Topmost node under a screen point that takes pointer events (or swallows them).
+    Node* hitTest(Vec2 screen) const;
+    // Whether a touch at this point would reach this node.
+    bool reaches(const Node& node, Vec2 screen) const { return hitTest(screen) == &node; }
+
+    static Vec2 screenToScene(Vec2 screen) {
+        return {screen.x - DESIGN_W / 2, screen.y - DESIGN_H / 2};
+    }
+
+  private:
+    struct Event {
+        Phase phase;
+        Vec2 pos;
+    };
+    Node* target() const;
+    void down(Vec2 p);
+    void move(Vec2 p);
+    void up(Vec2 p);
+
+    std::vector<Event> events_;
+    Vec2 position_{DESIGN_W / 2, DESIGN_H / 2};
+    bool held_ = false;
+    struct Target {
+        uint32_t index = 0, generation = 0;
+        bool set = false;
+    } target_;
+    bool target_inside_ = false;
+};
+
+// Whether a scene point lies in a node's UI rect (its size, scaled, centred on it).
+bool rectContains(const Node& n, Vec2 scene_point);

@@ -1,0 +1,118 @@
+#include "engine/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+
+void Scene::createRoot() {
+    root_ = std::make_unique<Node>("root");
+    noteChange();
+}
+
+void Scene::clear() {
+    noteChange();
+    pending_.clear();
+    root_.reset();
+    templates_.clear();
+}
+
+void Scene::registerTemplate(const std::string& path, Builder builder) {
+    templates_[path] = std::move(builder);
+}
+
+Node* Scene::instantiate(const std::string& path, Node& parent, Vec3 pos, float rot) {
+    auto it = templates_.find(path);
+    if (it == templates_.end()) {
+        Engine::get().log.warn("no template '" + path + "'");
+        return nullptr;
+    }
+    auto slash = path.rfind('/');
+    auto fresh = std::make_unique<Node>(slash == std::string::npos ? path : path.substr(slash + 1));
+    fresh->pos = pos;
+    fresh->rot = rot;
+    // Build detached so that components see their finished node when they are enabled.
+    fresh->shown_ = false;
+    it->second(*fresh);
+    Node& ref = parent.addChild(std::move(fresh));
+    ref.setShown(true);
+    return &ref;
+}
+
+void Scene::markDead(Node& n) {
+    if (!n.alive_) return;
+    noteChange();
+    n.alive_ = false;
+    Engine::get().tweens.kill(n);
+    if (n.audio && n.audio->playing) n.audio->stop();
+    unregisterNode(&n);
+    for (auto& c : n.children_) markDead(*c);
+}
+
+void Scene::destroy(Node& node) {
+    if (!node.alive_ || &node == root_.get()) return;
+    markDead(node);
+    pending_.push_back(&node);
+}
+
+void Scene::flushDestroyed() {
+    if (pending_.empty()) return;
+    // A pending node whose parent is alive has no dead ancestor; the others go with the
+    // subtree they belong to.
+    parents_.clear();
+    for (Node* n : pending_)
+        if (n->parent_ && n->parent_->alive_) parents_.push_back(n->parent_);
+    std::sort(parents_.begin(), parents_.end());
+    parents_.erase(std::unique(parents_.begin(), parents_.end()), parents_.end());
+    pending_.clear();
+    noteChange();
+    for (Node* p : parents_) {
+        auto& kids = p->children_;
+        kids.erase(std::remove_if(kids.begin(), kids.end(), [](auto& c) { return !c->alive_; }),
+                   kids.end());
+    }
+}
+
+const std::vector<Node*>& Scene::activeNodes() {
+    if (active_at_ != changes_) {
+        active_.clear();
+        forEachActive([this](Node& n) { active_.push_back(&n); });
+        active_at_ = changes_;
+    }
+    return active_;
+}
+
+size_t Scene::countTag(const std::string& tag) const {
+    size_t count = 0;
+    std::vector<const Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (!n->alive()) continue;
+        if (n->tag == tag) ++count;
+        for (auto& c : n->children()) stack.push_back(c.get());
+    }
+    return count;
+}
+
+NodeHandle Scene::registerNode(Node* node) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].node = node;
+    ++live_;
+    return {index, slots_[index].generation};
+}
+
+void Scene::unregisterNode(Node* node) {
+    NodeHandle h = node->handle_;
+    if (h.index >= slots_.size() || slots_[h.index].node != node) return;
+    slots_[h.index].node = nullptr;
+    ++slots_[h.index].generation;
+    free_.push_back(h.index);
+    --live_;
+}

@@ -1,0 +1,92 @@
+#include "engine/sdl/ads_overlay.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/local_ads.hpp"
+#include "engine/sdl/clip_effects.hpp"
+
+static constexpr float PI = 3.14159265358979f;
+static constexpr float MAP_TILE_H = 1134;
+static constexpr float SCROLL_SPEED = 260;
+
+bool AdsOverlay::overSkip(Vec2 screen) const {
+    Vec2 p = Input::screenToScene(screen);
+    return std::fabs(p.x - SKIP_POS.x) <= SKIP_SIZE.x / 2 &&
+           std::fabs(p.y - SKIP_POS.y) <= SKIP_SIZE.y / 2;
+}
+
+void AdsOverlay::pointer(Engine& eng, LocalAds& ads, Input::Phase phase, Vec2 screen) {
+    bool over = overSkip(screen);
+    switch (phase) {
+        case Input::Phase::Down:
+            pressed_ = over;
+            break;
+        case Input::Phase::Move:
+            pressed_ = pressed_ && over;
+            break;
+        case Input::Phase::Up:
+            if (pressed_ && over) eng.dispatch([&] { ads.skip(); });
+            pressed_ = false;
+            break;
+    }
+}
+
+static Text label(const std::string& str, int size, Color color) {
+    Text t;
+    t.str = str;
+    t.font_size = size;
+    t.color = color;
+    return t;
+}
+
+void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads) {
+    float t = static_cast<float>(ads.elapsed());
+    auto at = [](Vec2 p, float scale = 1) { return Affine::node(p, 0, {scale, scale}); };
+    const SDL_Color white{255, 255, 255, 255};
+
+    // The map scrolls under the formation as in a flight.
+    float scroll = std::fmod(t * SCROLL_SPEED, MAP_TILE_H);
+    for (int i = -1; i <= 1; ++i)
+        r.sprite(eng, view, "map/bg" + std::to_string((i + 3) % 4),
+                 at({0, i * MAP_TILE_H - scroll}), {DESIGN_W, MAP_TILE_H}, white);
+
+    Draw& d = r.draw();
+    const char* planes[] = {"plane/role0_0", "plane/role2_0", "plane/role4_0"};
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * 190 + 40 * std::sin(t * 1.7f + i * 2.1f);
+        float y = -260 + 60 * std::sin(t * 1.1f + i) + (i == 1 ? 90 : 0);
+        SDL_FPoint nose = view.toPixels({x, y + 60});
+        for (int b = 0; b < 4; ++b) {
+            float rise = std::fmod(t * 900 + b * 180, 720) * view.k;
+            d.ray({nose.x, nose.y - rise}, -PI / 2, 0, 40 * view.k, 14 * view.k,
+                  {255, 230, 120, 255}, false);
+        }
+        r.sprite(eng, view, planes[i], at({x, y}), {120, 120}, white);
+    }
+    // Enemies burst ahead of the planes, one every second.
+    float beat = std::fmod(t, 1.f);
+    int wave = static_cast<int>(t);
+    Vec2 boom{static_cast<float>((wave * 137) % 360 - 180),
+              180 + static_cast<float>((wave * 71) % 200)};
+    SDL_FRect screen{view.ox, view.oy, DESIGN_W * view.k, DESIGN_H * view.k};
+    drawClipEffect(
+        d, "bomb1",
+        {view.toPixels(boom), view.k, beat, beat, 1, static_cast<unsigned>(wave), screen});
+
+    // The banner: what this is, the countdown and the way out.
+    d.rect({screen.x, screen.y, screen.w, 150 * view.k}, {8, 16, 36, 200});
+    r.text(view, label("奖励视频", 40, {1, 0.85f, 0.3f, 1}), {}, at({-150, 510}), 1, 1);
+    Vec2 ring_pos{40, 500};
+    float left = static_cast<float>(ads.remaining());
+    r.sprite(eng, view, "ui/ring_bg", at(ring_pos, 0.7f), {120, 120}, white);
+    if (SDL_Texture* ring = r.texture(eng, "ui/ring"))
+        d.radial(ring, view, at(ring_pos, 0.7f), {120, 120},
+                 left / static_cast<float>(LocalAds::VIDEO_SECONDS), white);
+    r.text(view, label(std::to_string(static_cast<int>(std::ceil(left))), 40, {1, 1, 1, 1}), {},
+           at(ring_pos), 1, 1);
+    r.sprite(eng, view, "ui/btn_grey", at(SKIP_POS, pressed_ ? 0.94f : 1.f), SKIP_SIZE,
+             pressed_ ? SDL_Color{180, 180, 180, 255} : white);
+    r.text(view, label("跳过", 32, {1, 1, 1, 1}), {}, at(SKIP_POS), 1, 1);
+    r.text(view, label("看完视频即可领取奖励", 30, {1, 1, 1, 1}), {}, at({0, -500}), 1, 1);
+}

@@ -1,0 +1,252 @@
+#include "engine/sdl/clip_effects.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+static constexpr float PI = 3.14159265358979f;
+
+namespace {
+
+// A repeatable value in 0..1 for the i-th particle of a node.
+float scatter(unsigned seed, int i) {
+    unsigned h = seed * 2654435761u ^ static_cast<unsigned>(i + 1) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffff) / 65535.f;
+}
+
+SDL_Color rgba(int r, int g, int b, float a) {
+    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+            static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255)};
+}
+
+SDL_Color clearOf(SDL_Color c) {
+    return {c.r, c.g, c.b, 0};
+}
+
+float easeOut(float p) {
+    return 1 - (1 - p) * (1 - p);
+}
+
+SDL_FPoint offset(SDL_FPoint c, float angle, float dist) {
+    return {c.x + std::cos(angle) * dist, c.y + std::sin(angle) * dist};
+}
+
+// A fireball: flash, burning core, shock ring and flying debris.
+void explosion(Draw& d, const EffectFrame& f, float radius, SDL_Color fire, int debris) {
+    float p = f.progress, r = radius * f.unit, a = f.alpha;
+    float flash = std::max(0.f, 1 - p * 4);
+    d.glow(f.centre, r * (0.6f + p), rgba(255, 255, 230, flash * a), rgba(255, 240, 200, 0));
+    float core = 1 - p;
+    // Smoke darkens the sky as the fire burns out.
+    float smoke = std::sin(PI * p) * 0.45f;
+    d.glow(f.centre, r * (0.5f + 0.6f * p), rgba(30, 24, 22, smoke * a), rgba(30, 24, 22, 0),
+           false);
+    d.glow(f.centre, r * (0.35f + 0.75f * easeOut(p)), rgba(fire.r, fire.g, fire.b, core * a),
+           clearOf(fire));
+    d.glow(f.centre, r * 0.45f * (1 - p * 0.6f), rgba(255, 245, 190, core * core * a),
+           rgba(255, 200, 90, 0));
+    float ring = r * (0.4f + 1.1f * easeOut(p));
+    d.ring(f.centre, ring * 0.82f, ring, rgba(255, 220, 160, core * 0.9f * a));
+    for (int i = 0; i < debris; ++i) {
+        float ang = 2 * PI * scatter(f.seed, i);
+        float speed = 0.6f + 0.8f * scatter(f.seed, i + 50);
+        float dist = r * speed * easeOut(p) * 1.3f;
+        d.ray(f.centre, ang, dist * 0.6f, dist, r * 0.12f * core, rgba(255, 200, 90, core * a));
+    }
+}
+
+void blastBig(Draw& d, const EffectFrame& f) {
+    explosion(d, f, 110, rgba(255, 150, 40, 1), 14);
+}
+void blastSmall(Draw& d, const EffectFrame& f) {
+    explosion(d, f, 70, rgba(255, 90, 50, 1), 8);
+}
+// The boss's chain of blasts around the centre.
+void blastChain(Draw& d, const EffectFrame& f) {
+    for (int i = 0; i < 4; ++i) {
+        float start = i * 0.15f;
+        if (f.progress < start) continue;
+        EffectFrame part = f;
+        part.progress = std::min(1.f, (f.progress - start) / (1 - start));
+        float ang = 2 * PI * scatter(f.seed, i + 200);
+        part.centre = offset(f.centre, ang, i == 0 ? 0 : 60 * f.unit * scatter(f.seed, i + 300));
+        part.seed = f.seed + static_cast<unsigned>(i) * 7;
+        explosion(d, part, i == 0 ? 100 : 60, rgba(255, 130, 40, 1), 8);
+    }
+}
+
+void hitSpark(Draw& d, const EffectFrame& f) {
+    float p = f.progress, r = 26 * f.unit, fade = (1 - p) * f.alpha;
+    d.glow(f.centre, r * (0.5f + p * 0.5f), rgba(255, 255, 210, fade), rgba(255, 220, 120, 0));
+    for (int i = 0; i < 5; ++i) {
+        float ang = 2 * PI * scatter(f.seed, i);
+        d.ray(f.centre, ang, r * p * 0.5f, r * (0.6f + p), r * 0.18f, rgba(255, 230, 150, fade));
+    }
+}
+
+void pickupSparkle(Draw& d, const EffectFrame& f) {
+    float p = f.progress, r = 50 * f.unit, fade = (1 - p) * f.alpha;
+    d.ring(f.centre, r * p * 0.8f, r * (0.2f + p), rgba(140, 255, 200, fade));
+    for (int i = 0; i < 8; ++i) {
+        float ang = 2 * PI * i / 8 + p;
+        d.sparkle(offset(f.centre, ang, r * (0.3f + 0.8f * easeOut(p))), r * 0.22f * (1 - p * 0.5f),
+                  rgba(255, 255, 170, fade));
+    }
+}
+
+// Flames under the plane: `power` 0..1 sets their length.
+void sprintFlames(Draw& d, const EffectFrame& f, float power) {
+    float flicker = 0.85f + 0.15f * std::sin(f.time * 60 + static_cast<float>(f.seed));
+    float len = 150 * f.unit * power * flicker, a = f.alpha * std::min(1.f, power * 1.5f);
+    SDL_FPoint tail{f.centre.x, f.centre.y + 40 * f.unit};
+    for (int i = 0; i < 3; ++i) {
+        float w = (36 - i * 10) * f.unit;
+        SDL_Color c = i == 0 ? rgba(255, 110, 30, 0.8f * a)
+                             : (i == 1 ? rgba(255, 200, 60, 0.9f * a) : rgba(255, 255, 220, a));
+        d.ray(tail, PI / 2, -w * 0.3f, len * (1 - i * 0.25f), w, c);
+    }
+    d.glow(tail, 50 * f.unit * power, rgba(255, 170, 60, 0.6f * a), rgba(255, 120, 30, 0));
+    // Speed lines over the whole screen while the sprint runs.
+    for (int i = 0; i < 10; ++i) {
+        float x = f.screen.x + f.screen.w * scatter(f.seed, i);
+        float cycle = std::fmod(f.time * 2.5f + scatter(f.seed, i + 20), 1.f);
+        float y = f.screen.y + f.screen.h * cycle;
+        d.ray({x, y}, PI / 2, 0, 180 * f.unit, 4 * f.unit, rgba(220, 240, 255, 0.35f * a));
+    }
+}
+
+void sprintBegin(Draw& d, const EffectFrame& f) {
+    sprintFlames(d, f, easeOut(f.progress));
+    float p = f.progress;
+    d.ring(f.centre, 60 * f.unit * p, 90 * f.unit * p, rgba(150, 220, 255, (1 - p) * f.alpha));
+}
+void sprintLoop(Draw& d, const EffectFrame& f) {
+    sprintFlames(d, f, 1);
+}
+void sprintEnd(Draw& d, const EffectFrame& f) {
+    sprintFlames(d, f, 1 - f.progress);
+}
+
+// Light behind a popping label ("last sprint").
+void labelGlow(Draw& d, const EffectFrame& f) {
+    float a = (1 - f.progress) * f.alpha;
+    d.glow(f.centre, 180 * f.unit, rgba(255, 200, 80, 0.5f * a), rgba(255, 150, 40, 0));
+}
+
+void screenFlash(Draw& d, const EffectFrame& f) {
+    d.rect(f.screen, rgba(255, 255, 255, (1 - f.progress) * 0.85f * f.alpha), true);
+}
+
+void relive(Draw& d, const EffectFrame& f) {
+    float p = f.progress, a = (1 - p) * f.alpha, r = 130 * f.unit;
+    d.ray({f.centre.x, f.centre.y + r * 3}, -PI / 2, 0, r * 6, r * 0.9f * (1 - p * 0.5f),
+          rgba(255, 240, 170, 0.6f * a));
+    for (int i = 0; i < 3; ++i) {
+        float q = std::clamp(p * 1.5f - i * 0.2f, 0.f, 1.f);
+        d.ring(f.centre, r * q * 0.85f, r * q, rgba(255, 215, 90, (1 - q) * f.alpha));
+    }
+    d.glow(f.centre, r * 0.7f, rgba(255, 250, 220, a), rgba(255, 230, 150, 0));
+}
+
+// The bomb item: the whole screen shakes with light from the centre outwards.
+void bombOverlay(Draw& d, const EffectFrame& f) {
+    float p = f.progress, a = f.alpha;
+    SDL_FPoint c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h / 2};
+    d.rect(f.screen, rgba(255, 140, 40, 0.35f * (1 - p) * a), true);
+    float reach = f.screen.h * easeOut(p);
+    d.ring(c, reach * 0.85f, reach, rgba(255, 230, 170, (1 - p) * a));
+    d.ring(c, reach * 0.5f, reach * 0.6f, rgba(255, 160, 60, (1 - p) * 0.7f * a));
+    d.glow(c, f.screen.w * 0.6f, rgba(255, 255, 220, std::max(0.f, 1 - p * 3) * a),
+           rgba(255, 200, 100, 0));
+}
+
+// Plane 4's skill: beams of violet light sweep the screen.
+void skillOverlay(Draw& d, const EffectFrame& f) {
+    float p = f.progress, a = f.alpha * std::sin(PI * p);
+    SDL_FPoint c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h * 0.6f};
+    d.rect(f.screen, rgba(80, 20, 140, 0.35f * a), false);
+    for (int i = 0; i < 12; ++i) {
+        float ang = 2 * PI * i / 12 + p * PI;
+        d.ray(c, ang, 0, f.screen.h, f.screen.w * 0.08f, rgba(200, 140, 255, 0.5f * a));
+    }
+    d.glow(c, f.screen.w * 0.45f, rgba(255, 230, 255, a), rgba(200, 120, 255, 0));
+}
+
+// The result box bursting open: turning rays behind it and a last flash.
+void boxOpen(Draw& d, const EffectFrame& f) {
+    float p = f.progress, r = 220 * f.unit, a = f.alpha;
+    for (int i = 0; i < 10; ++i) {
+        float ang = 2 * PI * i / 10 + f.time * 0.8f;
+        d.ray(f.centre, ang, 0, r * (0.6f + 0.4f * p), r * 0.25f, rgba(255, 220, 120, 0.5f * a));
+    }
+    float burst = std::max(0.f, (p - 0.7f) / 0.3f);
+    d.glow(f.centre, r * (0.5f + burst), rgba(255, 250, 220, (0.4f + 0.6f * burst) * a),
+           rgba(255, 210, 120, 0));
+    for (int i = 0; i < 6; ++i)
+        d.sparkle(offset(f.centre, 2 * PI * scatter(f.seed, i), r * 0.6f * scatter(f.seed, i + 9)),
+                  r * 0.1f * (0.5f + std::sin(f.time * 9 + i) * 0.5f), rgba(255, 255, 200, a));
+}
+
+// A pilot's star-up: golden stars rise and a ring spreads.
+void starUp(Draw& d, const EffectFrame& f) {
+    float p = f.progress, r = 140 * f.unit, a = (1 - p) * f.alpha;
+    d.ring(f.centre, r * easeOut(p) * 0.8f, r * easeOut(p), rgba(255, 220, 90, a));
+    for (int i = 0; i < 9; ++i) {
+        float x = (scatter(f.seed, i) - 0.5f) * r * 1.6f;
+        float rise = r * (0.2f + 1.2f * p) * (0.6f + 0.4f * scatter(f.seed, i + 30));
+        d.sparkle({f.centre.x + x, f.centre.y - rise}, r * 0.12f, rgba(255, 240, 150, a));
+    }
+    d.glow(f.centre, r * 0.6f, rgba(255, 240, 180, a), rgba(255, 200, 80, 0));
+}
+
+using Painter = void (*)(Draw&, const EffectFrame&);
+
+const std::map<std::string, Painter>& painters() {
+    static const std::map<std::string, Painter> table = {
+        {"bomb1", blastBig},        {"bomb2", blastSmall},       {"Animation1_mid", blastChain},
+        {"hit", hitSpark},          {"eat_item", pickupSparkle}, {"efx_cc_begin", sprintBegin},
+        {"efx_cc_ing", sprintLoop}, {"efx_cc_end", sprintEnd},   {"cc2", labelGlow},
+        {"efx", screenFlash},       {"relive", relive},          {"Animation1_B", bombOverlay},
+        {"role_9", skillOverlay},   {"Animation1", boxOpen},     {"animation_pet_advance", starUp},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool drawClipEffect(Draw& d, const std::string& name, const EffectFrame& f) {
+    auto it = painters().find(name);
+    if (it == painters().end()) return false;
+    it->second(d, f);
+    return true;
+}
+
+ClipMotion clipMotion(const std::string& name, float p) {
+    if (name == "txt" || name == "blood")
+        return {70 * easeOut(p), p < 0.15f ? 0.6f + p / 0.15f * 0.6f : 1.2f - 0.2f * p,
+                p < 0.6f ? 1.f : (1 - p) / 0.4f};
+    if (name == "cc2")
+        return {0, p < 0.2f ? 0.5f + p / 0.2f * 0.7f : 1.2f - 0.2f * (p - 0.2f) / 0.8f,
+                p < 0.75f ? 1.f : (1 - p) / 0.25f};
+    return {};
+}
+
+bool isPlaneBodyClip(const std::string& name) {
+    return name == "normal" || name == "bousou_ing";
+}
+
+void drawPlaneGlow(Draw& d, const std::string& clip, const EffectFrame& f) {
+    bool rampage = clip == "bousou_ing";
+    float pulse = 0.5f + 0.5f * std::sin(2 * PI * f.progress);
+    float r = (rampage ? 110 : 80) * f.unit * (0.9f + 0.2f * pulse);
+    SDL_Color c = rampage ? rgba(255, 80, 60, (0.6f + 0.4f * pulse) * f.alpha)
+                          : rgba(120, 200, 255, (0.35f + 0.25f * pulse) * f.alpha);
+    d.glow(f.centre, r, c, clearOf(c));
+    if (rampage)
+        for (int i = 0; i < 6; ++i)
+            d.ray(f.centre, 2 * PI * i / 6 + f.time * 3, r * 0.4f, r * 1.2f, r * 0.15f,
+                  rgba(255, 150, 80, 0.5f * pulse * f.alpha));
+}

@@ -1,0 +1,26 @@
+#include "engine/sprite_catalog.hpp"
+
+#include "engine/tsv.hpp"
+
+std::string SpriteCatalog::parse(const std::string& text) {
+    return parseTsv(text, true, [this](const std::vector<std::string>& f) -> std::string {
+        if (f.size() < 4) return "expected path, file, width, height";
+        try {
+            add(f[0], {f[1], {std::stof(f[2]), std::stof(f[3])}});
+        } catch (const std::exception&) {
+            return "bad size";
+        }
+        return {};
+    });
+}
+
+std::optional<Vec2> SpriteCatalog::size(const std::string& path) const {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second.size;
+}
+
+const SpriteCatalog::Entry* SpriteCatalog::find(const std::string& path) const {
+    auto it = entries_.find(path);
+    return it == entries_.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/math.hpp"
+
+// Every sprite by resource path: its file and native size. The headless backend knows the sizes
+// too, so layouts and colliders agree with what the desktop draws.
+class SpriteCatalog {
+  public:
+    struct Entry {
+        std::string file;  // relative to the sprites folder
+        Vec2 size;
+    };
+    // The catalog file: a header line, then "path<TAB>file<TAB>width<TAB>height" lines.
+    // Returns an error text for the first bad line, empty when clean.
+    std::string parse(const std::string& text);
+    void add(const std::string& path, Entry e) { entries_[path] = std::move(e); }
+    std::optional<Vec2> size(const std::string& path) const;
+    const Entry* find(const std::string& path) const;
+    const std::map<std::string, Entry>& all() const { return entries_; }
+
+  private:
+    std::map<std::string, Entry> entries_;
+};

@@ -1,0 +1,126 @@
+#include <sstream>
+
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+
+// Balances saturate instead of wrapping to a negative value; payments are checked by callers.
+void App::addMoney(int kind, int num) {
+    Prefs& p = Engine::get().prefs;
+    if (kind == 1) {
+        total_diamond = saturatingAdd(total_diamond, num);
+        p.setInt("total_diamond", total_diamond);
+    } else if (kind == 0) {
+        total_gold = saturatingAdd(total_gold, num);
+        p.setInt("total_gold", total_gold);
+    }
+    // The pilot screen keeps its balances current even while hidden; early in the boot there is
+    // no screen yet.
+    if (instance && instance->ui_jsy)
+        if (auto* jsy = instance->ui_jsy->get<ScreenController>()) jsy->dealMoney();
+}
+
+void App::addItem(int index, int num) {
+    item_has_num.at(index) = saturatingAdd(item_has_num.at(index), num);
+    Engine::get().prefs.setInt("item_has_num" + std::to_string(index), item_has_num[index]);
+}
+
+int App::getPlaneNum() {
+    int n = 0;
+    for (int i = 0; i < PLANE_NUM; ++i)
+        if (plane_open[i] == 1) ++n;
+    return n;
+}
+
+int App::getPlaneData(int plane, int row) {
+    return plane_data.cellInt(row, plane);
+}
+
+std::vector<int> App::getPlaneSkill(int plane) {
+    std::vector<int> ids;
+    std::istringstream in(plane_data.cell(11, plane));
+    std::string piece;
+    while (std::getline(in, piece, '|')) {
+        int id;
+        if (!Table::parseInt(piece, id))
+            throw DataError(plane_data.name, 11, plane, "bad skill id");
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+std::string App::getPlaneStr_name(int plane) {
+    if (plane_data.cell(11, plane) == "x") return "无";
+    std::string out;
+    for (int id : getPlaneSkill(plane)) out += skill_data.cell(1, id - 1) + " ";
+    return out;
+}
+
+std::string App::getPlaneBulletImage(int plane) {
+    int shown_level = plane_level.at(plane) + 1;
+    std::string prefix = std::to_string(plane + 1) + "_";
+    if (shown_level < 10) return prefix + "1";
+    return prefix + std::to_string(shown_level / 10 * 10);
+}
+
+int App::getJsySkValue(int row, int star) {
+    return jsy_skill_data.cellInt(row, star < 0 ? 0 : star);
+}
+
+int App::getJsyNeedSoul(int star, int advance_lv) {
+    static constexpr int SOULS[] = {20,  30,  40,  50,  60,  70,  80,  90,
+                                    100, 110, 120, 130, 140, 150, 200, 0};
+    if (advance_lv != 0) return 0;
+    if (star < 0 || star > JSY_MAX_STAR) return 0;
+    return SOULS[star];
+}
+
+std::string App::getJsySkInfo(int page, int num, int star) {
+    int s = star < 0 ? 0 : star;
+    int row = 0;
+    switch (page) {
+        case 0:
+            row = num + 1;
+            break;
+        case 1:
+            row = num * 2 + 3;
+            break;
+        case 2:
+            row = 7;
+            break;
+        case 3:
+            row = 8;
+            break;
+        case 4:
+            row = 9;
+            break;
+        case 5:
+            row = 10;
+            break;
+        default:
+            row = 0;
+    }
+    auto part = [s](int r) {
+        const std::string& tpl = jsy_skill_data.cell(r, 0);
+        auto slash = tpl.find('/');
+        if (slash == std::string::npos) throw DataError(jsy_skill_data.name, r, 0, "no '/'");
+        return tpl.substr(0, slash) + std::to_string(jsy_skill_data.cellInt(r, s + 1)) +
+               tpl.substr(slash + 1);
+    };
+    if (page == 1 && s > 9) return part(num * 2 + 3) + "," + part(num * 2 + 4);
+    return part(row);
+}
+
+void App::dealJsySkill() {
+    auto v = [](int row, int pilot) { return getJsySkValue(row, jsy_star[pilot]); };
+    jsy_cc_num = {0, 0};
+    if (jsy_fight[0] == 1) jsy_cc_num = {v(1, 0), v(2, 0)};
+    daoju_max_num = {3, 3};
+    daoju_power = {0, 0};
+    if (jsy_fight[1] == 1) {
+        daoju_max_num = {v(3, 1), v(5, 1)};
+        daoju_power = {v(4, 1), v(6, 1)};
+    }
+    jsy_add_gold = jsy_fight[2] == 1 ? v(7, 2) : 0;
+    jsy_add_fly_atk = jsy_fight[4] == 1 ? v(9, 4) : 0;
+    jsy_skill_time = jsy_fight[5] == 1 ? v(10, 5) : 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/node.hpp"
+
+// Small builders for screen layouts, so that every screen shares one look. Positions are local
+// design units (origin at the parent's centre, y up); a zero size takes the sprite's own.
+namespace kit {
+
+inline constexpr Color WHITE{1, 1, 1, 1};
+inline constexpr Color GOLD{1.f, 0.85f, 0.25f, 1};
+inline constexpr Color CYAN{0.45f, 0.9f, 1.f, 1};
+inline constexpr Color DIM_TEXT{0.75f, 0.8f, 0.9f, 1};
+
+Node& group(Node& parent, const std::string& name, Vec2 pos = {});
+Node& image(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+            Vec2 size = {});
+Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 pos,
+           int font_size = 28, Color color = WHITE, Vec2 box = {400, 50});
+// The soft click every kit button makes when pressed (while sound is on).
+void setClickSound(AudioSource* source);
+// A button drawn with a sprite and an optional label on top (child "label").
+Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+             std::function<void()> on_click, const std::string& label = {}, Vec2 size = {},
+             int font_size = 30);
+// A full-screen dark veil that swallows touches, for overlays and dialogs.
+Node& veil(Node& parent, float alpha = 0.6f);
+// A screen or overlay root: a full-screen node of its own.
+Node& screen(Node& parent, const std::string& name);
+// A currency pill (icon, amount text "txt", optional "+" button calling on_plus).
+Node& currency(Node& parent, const std::string& name, int kind, Vec2 pos,
+               std::function<void()> on_plus);
+
+}  // namespace kit

@@ -1,0 +1,12 @@
+#include "game/flight/bomb_layer.hpp"
+
+#include "engine/node.hpp"
+
+void BombLayer::init() {
+    efx_skill->animator->play("Animation1_B", false);
+    efx_skill->animator->subscribe([this](const std::string& clip) { EventHandler(clip); });
+}
+
+void BombLayer::EventHandler(const std::string&) {
+    node().setShown(false);
+}

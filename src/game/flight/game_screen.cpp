@@ -1,0 +1,201 @@
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/core/ui_kit.hpp"
+#include "game/flight/flight_kit.hpp"
+#include "game/flight/game_screen.hpp"
+#include "game/flight/press.hpp"
+#include "game/flight/sp_role.hpp"
+#include "game/flight/ui_game.hpp"
+
+namespace {
+
+Node& layer(Node& s, const std::string& name) {
+    Node& n = kit::group(s, name);
+    n.tag = "layer";
+    return n;
+}
+
+Node& animated(Node& parent, const std::string& name, const std::string& sprite, Vec2 size) {
+    Node& n = kit::image(parent, name, sprite, {0, 0}, size);
+    n.animator = std::make_unique<Animator>();
+    return n;
+}
+
+// A drained ring over a button: its radial fill shows the time left on the offer.
+void ring(Node& button) {
+    Node& r = kit::image(button, "img_lan1", "ui/ring", {0, 0}, button.size + Vec2{16, 16});
+    r.image->fill_method = FillMethod::Radial;
+}
+
+Node& counted(Node& button) {
+    kit::text(button, "txt_num", "0", {button.size.x / 2 - 10, -button.size.y / 2 + 12}, 24,
+              kit::WHITE, {60, 30});
+    return button;
+}
+
+AudioSource* sound(Node& holder, const std::string& name, const std::string& clip,
+                   bool loop = false) {
+    Node& n = holder.addChild(name);
+    n.audio = std::make_unique<AudioSource>();
+    n.audio->name = name;
+    n.audio->clip = clip;
+    n.audio->loop = loop;
+    return n.audio.get();
+}
+
+void buildPlane(Node& s, UI_Game& c) {
+    Node& plane = kit::group(s, "sp_role", {0, -400});
+    SpRole& role = plane.add<SpRole>();
+    Collider& box = plane.addBoxCollider({70, 90});
+    plane.tag = "role";
+    box.category = hit::ROLE;
+    box.mask = hit::ENEMY | hit::BULLET_ENEMY | hit::YUNSHI;
+    role.sp_box_coll = &box;
+
+    Node& group = kit::group(plane, "sp_group");
+    group.group = std::make_unique<GroupAlpha>();
+    role.sp_group = &group;
+    role.efx_fire = &kit::image(group, "efx_fire", "fx/flame", {0, -70});
+    role.img_plane = &kit::image(group, "img_plane", "plane/role0_0", {0, 0});
+    role.efx_plane4 = &animated(group, "efx_plane4", "plane/role4_0", {});
+    role.efx_cc = &animated(group, "efx_cc", "fx/flame", {90, 260});
+    role.efx_shield = &kit::image(group, "efx_shield", "fx/shield", {0, 0});
+    role.img_dead = &kit::image(group, "img_dead", "fx/wreck", {0, 0});
+    c.sp_role = &plane;
+
+    // The magnet area: pickups inside it fly to the plane.
+    Node& wide = kit::group(s, "xxx_wide", {0, -400});
+    wide.tag = "role_wide";
+    Collider& area = wide.addCircleCollider(110);
+    area.category = hit::ROLE_WIDE;
+    area.mask = hit::ITEM;
+    c.xxx_wide = &wide;
+}
+
+void buildHud(Node& s, UI_Game& c) {
+    kit::image(s, "distance_bar", "ui/distance_bar", {0, 520});
+    c.txt_distance = &kit::text(s, "txt_distance", "0", {0, 520}, 34, kit::WHITE, {240, 44});
+    kit::image(s, "gold_icon", "ui/icon_gold", {-280, 470});
+    c.txt_gold = &kit::text(s, "txt_gold", "0", {-200, 470}, 28, kit::GOLD, {120, 40});
+    c.img_hp = &kit::group(s, "img_hp", {-200, 420});
+    for (int i = 0; i < 5; ++i)
+        kit::image(*c.img_hp, "img" + std::to_string(i), "plane/plane_blood0",
+                   {-80.f + 40.f * i, 0});
+    c.img_box = &kit::image(s, "img_box", "ui/box_counter", {230, 440});
+    kit::text(*c.img_box, "txt", "x 0", {0, -48}, 24, kit::GOLD, {100, 30});
+}
+
+void buildControls(Node& s, UI_Game& c) {
+    c.btn_skill = &counted(
+        kit::button(s, "btn_skill", "plane/icon_skill4_0", {240, -330}, [&c] { c.btnSkill(); }));
+    c.img_skill_delay =
+        &kit::image(*c.btn_skill, "img_skill_delay", "ui/white", {0, 0}, c.btn_skill->size);
+    c.img_skill_delay->image->color = {0, 0, 0, 0.6f};
+    c.img_skill_delay->image->fill_method = FillMethod::Radial;
+    c.btn_start =
+        &counted(kit::button(s, "btn_start", "ui/btn_start", {0, -200}, [&c] { c.btnStart(); }));
+    ring(*c.btn_start);
+
+    Node& item0 = kit::button(s, "btn_item0", "ui/btn_item0", {-240, -480}, [&c] { c.btnItem(0); });
+    c.txt_item1_num = &kit::text(item0, "txt_item1_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
+    Node& item1 = kit::button(s, "btn_item1", "ui/btn_item1", {240, -480}, [&c] { c.btnItem(1); });
+    c.txt_item2_num = &kit::text(item1, "txt_item2_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
+    kit::button(s, "btn_pause", "ui/btn_pause", {270, 520}, [&c] { c.btnPause(0); });
+}
+
+void buildPanels(Node& s, UI_Game& c) {
+    c.hit_kuang = &kit::image(s, "hit_kuang", "fx/hit_frame", {0, 0}, {DESIGN_W, DESIGN_H});
+    c.skill_layer = &kit::screen(s, "skill_layer");
+    c.bomb_layer = &kit::screen(s, "bomb_layer");
+
+    for (int i = 0; i < 2; ++i) {
+        Node& b = kit::button(s, "btn_dead" + std::to_string(i), "ui/btn_relay" + std::to_string(i),
+                              {0, 0}, [&c, i] { c.btnDead(i); });
+        counted(b);
+        ring(b);
+        (i == 0 ? c.btn_dead0 : c.btn_dead1) = &b;
+    }
+
+    Node& relive = kit::screen(s, "relive_layer");
+    kit::veil(relive);
+    kit::image(relive, "panel", "ui/panel_small", {0, 0});
+    kit::text(relive, "title", "复活继续飞行?", {0, 120}, 36, kit::GOLD);
+    Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
+                            [&c] { c.btnRelive(1); }, "", {190, 80});
+    kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
+    kit::text(pay, "txt_price", "50", {20, 0}, 30, kit::WHITE, {90, 40});
+    Node& video = kit::button(
+        relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); }, "观看视频",
+        {190, 80}, 26);
+    kit::image(video, "badge", "ui/video_badge", {-80, 30});
+    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -130}, [&c] { c.btnRelive(0); }, "放弃",
+                {190, 70});
+    c.relive_layer = &relive;
+
+    Node& pause = kit::screen(s, "pause_layer");
+    kit::veil(pause);
+    kit::image(pause, "panel", "ui/panel_small", {0, 0});
+    kit::text(pause, "title", "暂停", {0, 150}, 40, kit::WHITE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 40}, [&c] { c.btnPause(3); }, "继续",
+                {220, 80});
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, -70}, [&c] { c.btnPause(1); }, "结束飞行",
+                {220, 80});
+    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -170}, [&c] { c.btnPause(2); });
+    c.pause_layer = &pause;
+}
+
+void buildSounds(Node& s, UI_Game& c) {
+    Node& holder = kit::group(s, "audio");
+    c.as_alert_big = sound(holder, "as_alert_big", "alert_big");
+    c.as_meteor = sound(holder, "as_meteor", "meteor");
+    c.as_cc_ready = sound(holder, "as_cc_ready", "cc_ready");
+    c.as_cc_sound = sound(holder, "as_cc_sound", "cc_sound");
+    c.as_mon_die = sound(holder, "as_mon_die", "mon_die");
+    c.as_get_coin = sound(holder, "as_get_coin", "get_coin");
+    c.as_role_dead = sound(holder, "as_role_dead", "role_dead");
+    c.as_bomb00 = sound(holder, "as_bomb00", "bomb00");
+    for (int i = 0; i < UI_Game::GAME_TRACKS; ++i)
+        c.as_game[i] =
+            sound(holder, "as_game[" + std::to_string(i) + "]", "game" + std::to_string(i), true);
+    c.as_can_dead = sound(holder, "as_can_dead", "can_dead");
+    c.as_get_item = sound(holder, "as_get_item", "get_item");
+    c.as_get_bs = sound(holder, "as_get_bs", "get_bs");
+    c.as_diyu_chuxian = sound(holder, "as_diyu_chuxian", "diyu_chuxian");
+    c.as_diyu_bullet = sound(holder, "as_diyu_bullet", "diyu_bullet");
+    c.as_enemy_bomb = sound(holder, "as_enemy_bomb", "enemy_bomb");
+    c.as_box_dead = sound(holder, "as_box_dead", "box_dead");
+}
+
+}  // namespace
+
+Node& buildGameScreen(Node& root) {
+    Node& s = kit::screen(root, "ui_game");
+    UI_Game& c = s.add<UI_Game>();
+
+    // The steering pad lies under everything else, so buttons take their own touches.
+    Node& pad = kit::group(s, "steering_pad");
+    pad.size = {DESIGN_W, DESIGN_H};
+    pad.pointer = std::make_unique<PointerArea>();
+    pad.add<Press>();
+
+    Node& side = kit::group(s, "side", {0, -700});
+    side.tag = "side";
+    Collider& zone = side.addBoxCollider({1400, 100});
+    zone.category = hit::SIDE;
+    zone.mask = hit::ITEM | hit::MAP;
+
+    c.yunshi_layer = &layer(s, "yunshi_layer");
+    c.item_layer = &layer(s, "item_layer");
+    c.enemy_layer = &layer(s, "enemy_layer");
+    c.bullet_layer_enemy = &layer(s, "bullet_layer_enemy");
+    c.bullet_layer_role = &layer(s, "bullet_layer_role");
+    buildPlane(s, c);
+    c.game_layer = &layer(s, "game_layer");
+    buildHud(s, c);
+    buildControls(s, c);
+    buildSounds(s, c);
+    buildPanels(s, c);
+    s.setShown(false);
+    return s;
+}

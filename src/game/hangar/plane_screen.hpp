@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// The hangar's layout and controller, under the scene root.
+Node& buildPlaneScreen(Node& root);

@@ -1,0 +1,38 @@
+#include "engine/data_error.hpp"
+#include "engine/node.hpp"
+#include "game/hangar/ui_plane.hpp"
+
+// The skills panel of the plane on display.
+void UI_Plane::btnInfo() {
+    int s = App::select_index_plane;
+    info_layer->setShown(true);
+    info_layer->find("img_plane")->image->sprite = "plane/icon_plane" + std::to_string(s) + "_0";
+    Node* name = info_layer->find("img_name");
+    name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
+    name->find("txt_level")->text->str = "MAX  Lv. " + std::to_string(shownRow(3));
+    info_layer->find("txt_star")->text->str = std::to_string(shownRow(4));
+
+    Node* none = info_layer->find("txt_no");
+    none->setShown(false);
+    constexpr int SKILL_LINES = 4;
+    for (int i = 0; i < SKILL_LINES; ++i)
+        info_layer->find("txt_skill" + std::to_string(i))->setShown(false);
+    if (App::plane_data.cell(11, s) == "x") {
+        none->setShown(true);
+        return;
+    }
+    std::vector<int> skills = App::getPlaneSkill(s);
+    if (skills.size() > SKILL_LINES)
+        throw DataError(App::plane_data.name, 11, s, "a plane lists at most 4 skills");
+    for (size_t i = 0; i < skills.size(); ++i) {
+        Node* line = info_layer->find("txt_skill" + std::to_string(i));
+        int column = skills[i] - 1;
+        line->setShown(true);
+        line->text->str = App::skill_data.cell(1, column) + ":";
+        line->find("txt")->text->str = App::skill_data.cell(2, column);
+    }
+}
+
+void UI_Plane::btnInfo_close() {
+    info_layer->setShown(false);
+}

@@ -1,0 +1,28 @@
+#include "game/menu/menu_screen.hpp"
+#include "game/core/ui_kit.hpp"
+#include "game/menu/ui_menu.hpp"
+
+Node& buildMenuScreen(Node& root) {
+    Node& s = kit::screen(root, "ui_menu");
+    UI_Menu& c = s.add<UI_Menu>();
+    auto press = [&c](int i) { return [&c, i] { c.btnPress(i); }; };
+
+    kit::image(s, "logo", "ui/logo", {0, 420}, {420, 225});
+    c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 40});
+    kit::button(s, "btn_start", "ui/menu_start", {0, -300}, press(10));
+    kit::button(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0));
+    kit::button(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12));
+    kit::button(s, "btn_set", "ui/menu_set", {262, 510}, press(5));
+    // Features of later versions: each answers with the "not open yet" tip.
+    kit::button(s, "btn_rank", "ui/menu_rank", {-250, 250}, press(1), {}, {100, 100});
+    kit::button(s, "btn_mail", "ui/menu_mail", {-250, 130}, press(2), {}, {100, 100});
+    kit::button(s, "btn_task", "ui/menu_task", {-250, 10}, press(3), {}, {100, 100});
+
+    Node& video =
+        kit::button(s, "btn_video_box", "menu/free_get_gold0", {220, 190}, [&c] { c.btnVideo(); });
+    kit::text(video, "txt0", "免费金币", {0, 20}, 24, kit::GOLD, {190, 36});
+    kit::text(video, "txt_count", "", {0, -30}, 20, kit::WHITE, {190, 30});
+    kit::text(video, "txt_time", "", {0, -30}, 22, kit::CYAN, {190, 30});
+    c.btn_video_box = &video;
+    return s;
+}

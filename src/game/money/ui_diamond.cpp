@@ -1,0 +1,44 @@
+#include "game/money/ui_diamond.hpp"
+
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+#include "game/money/ui_gold.hpp"
+
+void UI_Diamond::dealUI() {
+    for (int t = 0; t < 4; ++t) {
+        img_diamond[t]->find("txt0")->text->str = std::to_string(App::diamond_data.cellInt(1, t));
+        img_diamond[t]->find("txt1")->text->str =
+            std::to_string(App::diamond_data.cellInt(2, t)) + "%";
+    }
+    if (App::free_diamond_count > VIDEOS_PER_DAY - 1) {
+        btn_free->setShown(false);
+        txt_count->text->str = "今日次数已用完";
+    } else {
+        btn_free->setShown(true);
+        txt_count->text->str =
+            "今日剩余: " + std::to_string(VIDEOS_PER_DAY - App::free_diamond_count) + "/10";
+    }
+}
+
+void UI_Diamond::btnFree() {
+    App::ShowRewardVideo(3);
+}
+
+void UI_Diamond::getFreeDiamond() {
+    App::free_diamond_count += 1;
+    Engine::get().prefs.setInt("free_diamond_count", App::free_diamond_count);
+    dealUI();
+    std::vector<int> tiers;
+    for (int t = 0; t < 4; ++t)
+        for (int w = App::diamond_data.cellInt(2, t); w > 0; --w) tiers.push_back(t);
+    // With every weight at 0 there is nothing to draw: the video pays nothing.
+    if (tiers.empty()) return;
+    int amount = App::diamond_data.cellInt(1, App::RandomSortList(tiers).front());
+    App::addMoney(1, amount);
+    App::makeTS("获得 " + std::to_string(amount) + "钻石");
+    refreshScreenBalances();
+}
+
+void UI_Diamond::btnClose() {
+    node().setShown(false);
+}

@@ -1,0 +1,18 @@
+#include "game/pilots/img_jsy_soul.hpp"
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+
+void ImgJsySoul::init() {
+    Engine& eng = Engine::get();
+    soul_index = temp_index[eng.random.range(0, static_cast<int>(temp_index.size()))];
+    soul_num = 1;
+    if (img_head) img_head->image->sprite = "jsy/icon_jsy" + std::to_string(soul_index + 1);
+    if (txt_name)
+        txt_name->text->str =
+            App::jsy_info_data.cell(1, soul_index) + "光辉 x " + std::to_string(soul_num);
+    App::jsy_soul[soul_index] = saturatingAdd(App::jsy_soul[soul_index], 1);
+    eng.prefs.setInt("jsy_soul" + std::to_string(soul_index), App::jsy_soul[soul_index]);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// The pilot screen's layout and controllers, under the scene root.
+Node& buildJsyScreen(Node& root);

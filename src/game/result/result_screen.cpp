@@ -1,0 +1,43 @@
+#include "game/result/result_screen.hpp"
+#include "game/core/ui_kit.hpp"
+#include "game/result/ui_result.hpp"
+#include "game/result/ui_result_box.hpp"
+
+Node& buildResultScreen(Node& root) {
+    Node& s = kit::screen(root, "ui_result");
+    UI_Result& c = s.add<UI_Result>();
+    auto press = [&c](int i) { return [&c, i] { c.btnResult(i); }; };
+
+    kit::veil(s, 0.5f);
+    kit::image(s, "title", "ui/result_title", {0, 450});
+    c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 200}, {300, 300});
+    kit::text(s, "lbl_distance", "飞行距离", {-120, 0}, 28, kit::DIM_TEXT, {200, 40});
+    c.txt_distance = &kit::text(s, "txt_distance", "0", {120, 0}, 34, kit::WHITE, {240, 44});
+    kit::image(s, "gold_icon", "ui/icon_gold", {-120, -60});
+    c.txt_gold = &kit::text(s, "txt_gold", "0", {120, -60}, 34, kit::GOLD, {240, 44});
+    c.txt_double = &kit::text(s, "txt_double", "", {0, -110}, 24, kit::GOLD, {400, 34});
+    c.txt_best = &kit::text(s, "txt_best", "", {0, -160}, 26, kit::CYAN, {480, 36});
+    kit::image(s, "box_icon", "ui/box_counter", {-60, -230});
+    c.txt_box = &kit::text(s, "txt_box", "0 / 9", {40, -230}, 28, kit::WHITE, {140, 40});
+
+    c.efx_box = &kit::group(s, "efx_box", {0, 150});
+    c.extraction_box = &kit::image(*c.efx_box, "extraction_box", "item/box", {0, 0}, {240, 210});
+    c.extraction_box->animator = std::make_unique<Animator>();
+
+    kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), "再次出发", {260, 84});
+    kit::button(s, "btn_hangar", "ui/btn_blue", {-150, -450}, press(1), "机库", {220, 76});
+    kit::button(s, "btn_menu", "ui/btn_yellow", {150, -450}, press(2), "主菜单", {220, 76});
+    s.setShown(false);
+    return s;
+}
+
+Node& buildResultBoxPanel(Node& root) {
+    Node& s = kit::screen(root, "ui_result_box");
+    UI_ResultBox& c = s.add<UI_ResultBox>();
+    kit::veil(s, 0.7f);
+    kit::image(s, "panel", "ui/result_box_panel", {0, 60});
+    kit::text(s, "title", "获得光辉", {0, 420}, 40, kit::GOLD);
+    kit::button(s, "btn_get", "ui/btn_yellow", {0, -330}, [&c] { c.btnGet(); }, "领取", {220, 80});
+    s.setShown(false);
+    return s;
+}

@@ -1,0 +1,61 @@
+#include "game/result/ui_result.hpp"
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/core/app.hpp"
+#include "game/result/ui_result_box.hpp"
+
+void UI_Result::init() {
+    Engine& eng = Engine::get();
+    App::map_move_speed = 1;
+    txt_double->setShown(false);
+    img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
+    txt_distance->text->str = std::to_string(App::result_distance);
+    txt_gold->text->str = std::to_string(App::result_gold);
+    int plane_bonus = App::getPlaneData(App::plane_index, 12);
+    if (plane_bonus > 0) {
+        txt_double->setShown(true);
+        txt_double->text->str =
+            "(金币加成 " + std::to_string(plane_bonus + App::jsy_add_gold) + "%)";
+    }
+    if (App::result_distance > App::best_distance) {
+        App::best_distance = App::result_distance;
+        eng.prefs.setInt("best_distance", App::best_distance);
+    }
+    txt_best->text->str = "历史最远距离: " + std::to_string(App::best_distance);
+    txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
+    App::addMoney(0, App::result_gold);
+    efx_box->setShown(false);
+    if (App::every_time_jsybox_num > 0) {
+        efx_box->setShown(true);
+        Animator& anim = *extraction_box->animator;
+        anim.play("Animation1", false);
+        anim.subscribe([this](const std::string& clip) { EventHandler(clip); });
+    }
+    App::showInser();
+}
+
+void UI_Result::EventHandler(const std::string&) {
+    efx_box->setShown(false);
+    App::open(ScreenId::ui_result_box);
+}
+
+void UI_Result::btnResult(int index) {
+    switch (index) {
+        case 0:
+            node().setShown(false);
+            App::open(ScreenId::ui_ready);
+            break;
+        case 1:
+            node().setShown(false);
+            App::open(ScreenId::ui_plane);
+            break;
+        case 2:
+            node().setShown(false);
+            App::initMenuEx();
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,23 @@
+#include "game/settings/settings_screen.hpp"
+#include "game/core/ui_kit.hpp"
+#include "game/settings/ui_set.hpp"
+
+Node& buildSettings(Node& root) {
+    Node& s = kit::screen(root, "ui_set");
+    UI_Set& c = s.add<UI_Set>();
+    kit::veil(s);
+    kit::image(s, "panel", "ui/panel_small", {0, 0}, {500, 420});
+    kit::text(s, "title", "设置", {0, 150}, 40, kit::GOLD);
+    kit::text(s, "label", "游戏音效", {0, 70}, 30);
+    auto sound = [&](const char* name, float x, int index) -> Node& {
+        Node& b = kit::group(s, name, {x, -20});
+        b.size = {180, 70};
+        b.addButton([&c, index] { c.btnSet(index); });
+        kit::image(b, "img", "menu/set3", {0, 0});
+        return b;
+    };
+    c.btn_on = &sound("btn_on", -110, 1);
+    c.btn_off = &sound("btn_off", 110, 2);
+    kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
+    return s;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// The settings overlay.
+Node& buildSettings(Node& root);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/screen.hpp"
+
+class Node;
+
+// The settings overlay: sound on or off.
+class UI_Set : public ScreenController {
+  public:
+    Node* btn_on = nullptr;
+    Node* btn_off = nullptr;
+
+    void init() override { dealSound(); }
+    void dealSound();
+    void btnSet(int index);
+};

@@ -1,0 +1,59 @@
+#include "game/shop/ui_ready.hpp"
+
+#include "engine/node.hpp"
+#include "game/core/app.hpp"
+#include "game/shop/img_shop.hpp"
+#include "game/shop/ui_buy_sell.hpp"
+
+void UI_Ready::init() {
+    shop_state = 0;
+    btn_buy->image->sprite = "menu/btn_item_sell";
+    shop_content->pos = {0, 0, 0};
+    dealUI();
+}
+
+void UI_Ready::drawCards() {
+    for (Node* card : img_shop) card->get<ImgShop>()->init(shop_state);
+}
+
+void UI_Ready::dealUI() {
+    drawCards();
+    dealMoney();
+}
+
+void UI_Ready::dealMoney() {
+    txt_gold->text->str = std::to_string(App::total_gold);
+    txt_diamond->text->str = std::to_string(App::total_diamond);
+}
+
+void UI_Ready::btnBuySell() {
+    shop_state = shop_state == 0 ? 1 : 0;
+    // The toggle names the mode it switches to.
+    btn_buy->image->sprite = shop_state == 1 ? "menu/btn_item_buy" : "menu/btn_item_sell";
+    drawCards();
+}
+
+void UI_Ready::btnGood(int index) {
+    Node* dialog = App::share()->ui_buy_sell;
+    dialog->setShown(true);
+    dialog->get<UI_BuySell>()->init(shop_state, index);
+}
+
+void UI_Ready::btnFight() {
+    node().setShown(false);
+    App::open(ScreenId::ui_game);
+}
+
+void UI_Ready::btnPlane() {
+    node().setShown(false);
+    App::open(ScreenId::ui_plane);
+}
+
+void UI_Ready::btnBack() {
+    node().setShown(false);
+    App::initMenuEx();
+}
+
+void UI_Ready::btnMoney(int kind) {
+    App::makeMoney(kind);
+}
