@@ -12,65 +12,10 @@ namespace {
 
 void registerRunState(Registry& r) {
     r.stateGroup("UI_Game");
-#define RUN_STATE(f) r.var("UI_Game." #f, UI_Game::f)
-    RUN_STATE(enemy_distance20);
-    RUN_STATE(enemy_distance21);
-    RUN_STATE(enemy_distance22);
-    RUN_STATE(enemy_distance23);
-    RUN_STATE(enemy_distance24);
-    RUN_STATE(enemy_distance25);
-    RUN_STATE(enemy_distance26);
-    RUN_STATE(is_enemy_alive20);
-    RUN_STATE(is_enemy_alive21);
-    RUN_STATE(is_enemy_alive23);
-    RUN_STATE(pressBtn);
-    RUN_STATE(role_move_distance);
-    RUN_STATE(super_index);
-    RUN_STATE(super_state);
-    RUN_STATE(super_time);
-    RUN_STATE(super_max_time);
-    RUN_STATE(dead_state);
-    RUN_STATE(dead_time);
-    RUN_STATE(dead_delay);
-    RUN_STATE(dead_jl_index);
-    RUN_STATE(can_relive_num);
-    RUN_STATE(dead_cc_index);
-    RUN_STATE(skill_delay_time);
-    RUN_STATE(skill_max_time);
-    RUN_STATE(game_item1_num);
-    RUN_STATE(game_item2_num);
-    RUN_STATE(in_skill_item2);
-    RUN_STATE(skill_item2_time);
-    RUN_STATE(can_dead_count);
-    RUN_STATE(cc_end_bs);
-    RUN_STATE(cc_dj_bs);
-    RUN_STATE(end_cc_state);
-    RUN_STATE(cc_bs);
-    RUN_STATE(cc_start_bs);
-    RUN_STATE(before_super);
-    RUN_STATE(cc_time);
-    RUN_STATE(cc_speed);
-    RUN_STATE(no_enemy_time);
-    RUN_STATE(counter_out);
-    RUN_STATE(enemy_out_count);
-    RUN_STATE(baozou_bullet);
-    RUN_STATE(baozou_bullet_time);
-    RUN_STATE(double_bullet);
-    RUN_STATE(double_bullet_time);
-    RUN_STATE(double_bullet_delay);
-    RUN_STATE(role_is_invincible);
-    RUN_STATE(role_invincible_time);
-    RUN_STATE(role_invincible_max_time);
-    RUN_STATE(speed_up);
-    RUN_STATE(game_get_gold);
-    RUN_STATE(role_hp);
-    RUN_STATE(role_max_hp);
-    RUN_STATE(ys_state);
-    RUN_STATE(yunshi_first1);
-    RUN_STATE(yunshi_first2);
-    RUN_STATE(ys1_time);
-    RUN_STATE(ys3_time);
-    RUN_STATE(ys5_time);
+#define RUN_STATE(type, name, ...) r.var("UI_Game." #name, UI_Game::name);
+#define NOT_IN_STATE(...)
+    UI_GAME_STATIC_FIELDS(RUN_STATE, NOT_IN_STATE)
+#undef NOT_IN_STATE
 #undef RUN_STATE
 }
 

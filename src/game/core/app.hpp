@@ -7,7 +7,9 @@
 
 #include "engine/ads.hpp"
 #include "engine/component.hpp"
+#include "game/core/app_fields.hpp"
 #include "game/core/screen.hpp"
+#include "game/core/static_fields.hpp"
 #include "game/core/table.hpp"
 
 class Node;
@@ -25,61 +27,16 @@ class App : public Component, public AdsListener {
     static constexpr int JSY_MAX_STAR = 15;
     static constexpr int ATK_NUM_MAX = 65000;
     static constexpr int GAME_HHH = 1200;
-    static std::string vexo_ads;  // the ads service's game identifier, a setting
 
-    // Saved progress.
-    static int is_sound;
-    static int total_gold;
-    static int total_diamond;
-    static int plane_index;
-    static std::array<int, PLANE_NUM> plane_open;
-    static std::array<int, PLANE_NUM> plane_level;
-    static std::array<int, ITEM_NUM> item_has_num;
-    static std::array<int, JSY_NUM> jsy_star;
-    static std::array<int, JSY_NUM> jsy_soul;
-    static std::array<int, JSY_NUM> jsy_open;
-    static std::array<int, JSY_NUM> jsy_place_open;
-    static std::array<int, JSY_NUM> jsy_fight;
-    static int best_distance;
-    static int free_diamond_count;
-    static int day_time;
+    // The static fields (game/core/app_fields.hpp): settings, saved progress, the state shared
+    // between screens and the tables.
+    using PlaneInts = std::array<int, PLANE_NUM>;
+    using ItemInts = std::array<int, ITEM_NUM>;
+    using PilotInts = std::array<int, JSY_NUM>;
+    using IntPair = std::array<int, 2>;
+    APP_STATIC_FIELDS(AEROLANE_STATIC_FIELD, AEROLANE_STATIC_FIELD)
 
-    // The two timed free-gold offers: suffix 0 the hangar's, suffix 1 the main menu's.
-    static int free_gold_state0, free_gold_state1;
-    static int64_t free_gold_sys_time0, free_gold_sys_time1;
-    static int free_gold_has_time0, free_gold_has_time1;
-    static float counter_free_gold0, counter_free_gold1;
-    static int free_gold_count0, free_gold_count1;
-    static int free_gold_baoji_count;
-
-    // Not saved.
-    static App* instance;
-    static int video_index;
-    static int app_state;
-    static float counter_app;
-    static float map_move_speed;
-    static int select_index_plane;
-    static int jsy_place_index;
-    static int result_distance;
-    static int result_gold;
-    static int every_time_jsybox_num;
-    static std::array<int, 2> jsy_cc_num;
-    static std::array<int, 2> daoju_max_num;
-    static std::array<int, 2> daoju_power;
-    static int jsy_add_gold;
-    static int jsy_add_fly_atk;
-    static int jsy_skill_time;
-
-    // The ten data tables.
-    static Table plane_data, skill_data, diamond_data, shop_data, all_data, offy_data, enemy_data,
-        item_data, jsy_info_data, jsy_skill_data;
-
-    // Where the launcher points the game before creation: the folder of the ten tables.
-    static std::string data_dir;
-    // The Android host activity's class name, a setting.
-    static std::string host_activity_class;
-
-    // Puts every static field back to its initial value (app creation, tests, relaunch).
+    // Puts every static field back to its launch value (app creation, tests, relaunch).
     static void resetStatics();
 
     // Instance fields wired in the scene: each screen's root node.
@@ -140,8 +97,6 @@ class App : public Component, public AdsListener {
 
     // The loading sequence of the tables, one request at a time.
     void loadNextTable();
-    // Problems found in the loaded tables (empty when they are sound).
-    static std::vector<std::string> data_problems;
 
   private:
     size_t table_step_ = 0;

@@ -5,68 +5,15 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 
-std::string App::vexo_ads;
-std::string App::data_dir;
-std::string App::host_activity_class;
-int App::is_sound, App::total_gold, App::total_diamond, App::plane_index;
-std::array<int, App::PLANE_NUM> App::plane_open, App::plane_level;
-std::array<int, App::ITEM_NUM> App::item_has_num;
-std::array<int, App::JSY_NUM> App::jsy_star, App::jsy_soul, App::jsy_open, App::jsy_place_open,
-    App::jsy_fight;
-int App::best_distance, App::free_diamond_count, App::day_time;
-int App::free_gold_state0, App::free_gold_state1;
-int64_t App::free_gold_sys_time0, App::free_gold_sys_time1;
-int App::free_gold_has_time0, App::free_gold_has_time1;
-float App::counter_free_gold0, App::counter_free_gold1;
-int App::free_gold_count0, App::free_gold_count1, App::free_gold_baoji_count;
-App* App::instance;
-int App::video_index, App::app_state;
-float App::counter_app, App::map_move_speed;
-int App::select_index_plane, App::jsy_place_index, App::result_distance, App::result_gold,
-    App::every_time_jsybox_num;
-std::array<int, 2> App::jsy_cc_num, App::daoju_max_num, App::daoju_power;
-int App::jsy_add_gold, App::jsy_add_fly_atk, App::jsy_skill_time;
-Table App::plane_data, App::skill_data, App::diamond_data, App::shop_data, App::all_data,
-    App::offy_data, App::enemy_data, App::item_data, App::jsy_info_data, App::jsy_skill_data;
-std::vector<std::string> App::data_problems;
-
-// The two build settings: from the environment, else the documented defaults.
+// The two settings among the launch values of app_fields.hpp: from the environment, else the
+// documented defaults.
 static std::string setting(const char* env, const char* fallback) {
     const char* v = std::getenv(env);
     return v && *v ? v : fallback;
 }
 
 void App::resetStatics() {
-    vexo_ads = setting("AEROLANE_ADS_GAME_ID", "3795142");
-    host_activity_class = setting("AEROLANE_HOST_ACTIVITY", "com.aerolane.game.MainActivity");
-    is_sound = total_gold = total_diamond = plane_index = 0;
-    plane_open.fill(0);
-    plane_level.fill(0);
-    item_has_num.fill(0);
-    jsy_star.fill(0);
-    jsy_soul.fill(0);
-    jsy_open.fill(0);
-    jsy_place_open.fill(0);
-    jsy_fight.fill(0);
-    best_distance = free_diamond_count = day_time = 0;
-    free_gold_state0 = free_gold_state1 = 0;
-    free_gold_sys_time0 = free_gold_sys_time1 = 0;
-    free_gold_has_time0 = free_gold_has_time1 = 0;
-    counter_free_gold0 = counter_free_gold1 = 0;
-    free_gold_count0 = free_gold_count1 = free_gold_baoji_count = 0;
-    instance = nullptr;
-    video_index = app_state = 0;
-    counter_app = map_move_speed = 0;
-    select_index_plane = jsy_place_index = result_distance = result_gold = 0;
-    every_time_jsybox_num = 0;
-    jsy_cc_num.fill(0);
-    daoju_max_num.fill(0);
-    daoju_power.fill(0);
-    jsy_add_gold = jsy_add_fly_atk = jsy_skill_time = 0;
-    for (Table* t : {&plane_data, &skill_data, &diamond_data, &shop_data, &all_data, &offy_data,
-                     &enemy_data, &item_data, &jsy_info_data, &jsy_skill_data})
-        *t = Table{};
-    data_problems.clear();
+    APP_STATIC_FIELDS(AEROLANE_RESET_STATIC, AEROLANE_RESET_STATIC)
 }
 
 static int64_t readTime(const std::string& key) {

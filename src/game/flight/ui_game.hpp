@@ -5,6 +5,8 @@
 
 #include "engine/math.hpp"
 #include "game/core/screen.hpp"
+#include "game/core/static_fields.hpp"
+#include "game/flight/ui_game_fields.hpp"
 
 class Node;
 class AudioSource;
@@ -13,66 +15,8 @@ class AudioSource;
 // components read and change them by name, and a new run resets most of them in init.
 class UI_Game : public ScreenController {
   public:
-    // Run state.
-    static int enemy_distance20;
-    static int enemy_distance21;
-    static int enemy_distance22;
-    static int enemy_distance23;
-    static int enemy_distance24;
-    static int enemy_distance25;
-    static int enemy_distance26;
-    static int is_enemy_alive20;
-    static int is_enemy_alive21;
-    static int is_enemy_alive23;
-    static bool pressBtn;
-    static int role_move_distance;
-    static int super_index;
-    static bool super_state;
-    static int super_time;
-    static int super_max_time;
-    static int dead_state;  // 0 flying, 1 countdown, 2 countdown over, 3 game over, 4 results
-    static float dead_time;
-    static float dead_delay;
-    static int dead_jl_index;  // +1 relay item 3 owned, +10 relay item 4 owned
-    static int can_relive_num;
-    static int dead_cc_index;
-    static float skill_delay_time;
-    static float skill_max_time;
-    static int game_item1_num;
-    static int game_item2_num;
-    static bool in_skill_item2;
-    static float skill_item2_time;
-    static int can_dead_count;
-    static int cc_end_bs;
-    static int cc_dj_bs;
-    static bool end_cc_state;
-    static float cc_bs;
-    static int cc_start_bs;
-    static bool before_super;
-    static int cc_time;   // pace steps
-    static int cc_speed;  // map speed multiplier
-    static float no_enemy_time;
-    static float counter_out;
-    static int enemy_out_count;
-    static bool baozou_bullet;
-    static float baozou_bullet_time;
-    static bool double_bullet;
-    static float double_bullet_time;
-    static float double_bullet_delay;
-    static bool role_is_invincible;
-    static float role_invincible_time;
-    static float role_invincible_max_time;
-    static int speed_up;
-    static int game_get_gold;
-    static int role_hp;
-    static int role_max_hp;
-    static bool ys_state;
-    static bool yunshi_first1;
-    static bool yunshi_first2;
-    static float ys1_time;
-    static float ys3_time;
-    static float ys5_time;
-    static UI_Game* instance;
+    // Run state (game/flight/ui_game_fields.hpp).
+    UI_GAME_STATIC_FIELDS(AEROLANE_STATIC_FIELD, AEROLANE_STATIC_FIELD)
 
     // Back to the values of a fresh launch (app start, tests).
     static void resetStatics();
