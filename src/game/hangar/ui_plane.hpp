@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/app.hpp"
+#include "game/core/free_gold_offer.hpp"
 #include "game/core/screen.hpp"
 
 class Node;
@@ -74,4 +75,6 @@ class UI_Plane : public ScreenController {
     void showCost(int currency, int amount);
     void dealOwned(int attack);
     void dealLocked();
+
+    FreeGoldOffer offer_{0, FREE_GOLD_PER_DAY, FREE_GOLD_COOLDOWN};
 };

@@ -44,71 +44,40 @@ void UI_Menu::refrushFreeGold() {
     Node* txt0 = btn->find("txt0");
     Node* count = btn->find("txt_count");
     Node* time = btn->find("txt_time");
-    if (App::free_gold_count1 >= FREE_GOLD_PER_DAY) {
+    if (offer_.usedUp()) {
         txt0->setShown(false);
         count->setShown(true);
         count->text->str = "今日次数已用完";
         time->setShown(false);
         return;
     }
-    if (App::free_gold_state1 != 1) {
+    if (!offer_.coolingDown()) {
         btn->image->sprite = "menu/free_get_gold0";
         btn->button->interactable = true;
         txt0->setShown(true);
         time->setShown(false);
         count->setShown(true);
-        count->text->str =
-            "今日剩余: " + std::to_string(FREE_GOLD_PER_DAY - App::free_gold_count1) + "次";
+        count->text->str = "今日剩余: " + std::to_string(offer_.leftToday()) + "次";
         return;
     }
-    Prefs& prefs = Engine::get().prefs;
-    App::free_gold_has_time1 =
-        static_cast<int>(App::free_gold_sys_time1 + FREE_GOLD_COOLDOWN - App::getSysTime());
-    // A clock set back would leave more than the whole cooldown: start it again from now.
-    if (App::free_gold_has_time1 > FREE_GOLD_COOLDOWN) {
-        App::free_gold_sys_time1 = App::getSysTime();
-        prefs.setString("free_gold_sys_time1", std::to_string(App::free_gold_sys_time1));
-        App::free_gold_has_time1 = FREE_GOLD_COOLDOWN;
-    }
-    if (App::free_gold_has_time1 <= 0) {
-        App::free_gold_has_time1 = 0;
-        App::free_gold_state1 = 0;
-        prefs.setInt("free_gold_state1", 0);
-        btn->image->sprite = "menu/free_get_gold1";
-        btn->button->interactable = false;
-    }
+    // The frame it runs out still reads 00:00 on the dimmed button; the next redraw shows it ready.
+    int left = offer_.recompute();
     txt0->setShown(false);
     count->setShown(false);
     time->setShown(true);
-    time->text->str = countdownText(App::free_gold_has_time1);
+    time->text->str = countdownText(left);
 }
 
+// The menu redraws its offer every frame; the one-second step matters only to a cooldown that the
+// used-up look no longer recomputes.
 void UI_Menu::frameTick() {
     double now = Engine::get().time.real_time;
-    if (App::free_gold_state1 == 1) {
-        App::counter_free_gold1 += static_cast<float>(now - lastTime);
-        if (App::counter_free_gold1 >= 1.0f) {
-            App::counter_free_gold1 = 0;
-            App::free_gold_has_time1 -= 1;
-            if (App::free_gold_has_time1 == 0) {
-                App::free_gold_state1 = 0;
-                Engine::get().prefs.setInt("free_gold_state1", 0);
-            }
-        }
-    }
+    if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
     lastTime = now;
 }
 
 void UI_Menu::makeFreeGold() {
-    Prefs& prefs = Engine::get().prefs;
-    App::free_gold_state1 = 1;
-    prefs.setInt("free_gold_state1", 1);
-    App::free_gold_sys_time1 = App::getSysTime();
-    prefs.setString("free_gold_sys_time1", std::to_string(App::free_gold_sys_time1));
-    App::free_gold_has_time1 =
-        static_cast<int>(App::free_gold_sys_time1 + FREE_GOLD_COOLDOWN - App::getSysTime());
-    App::free_gold_count1 += 1;
-    prefs.setInt("free_gold_count1", App::free_gold_count1);
+    offer_.take();
     App::open(ScreenId::ui_free_box);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/free_gold_offer.hpp"
 #include "game/core/screen.hpp"
 
 class Node;
@@ -21,4 +22,7 @@ class UI_Menu : public ScreenController {
     void makeFreeGold();
     void videoReward() override { makeFreeGold(); }
     void refrushFreeGold();
+
+  private:
+    FreeGoldOffer offer_{1, FREE_GOLD_PER_DAY, FREE_GOLD_COOLDOWN};
 };
