@@ -70,6 +70,24 @@ TEST_F(HangarFreeGoldTest, ClockSetBackRestartsTheCooldown) {
     EXPECT_EQ(countdown(), "");
 }
 
+// A saved start time more than 32 bits of seconds away must neither wrap into a short countdown
+// nor leave the offer cooling down for ever.
+TEST_F(HangarFreeGoldTest, StartTimeFarFromNowRestartsOrEndsTheCooldown) {
+    struct Case {
+        int64_t offset;
+        const char* shown;
+    };
+    for (Case c :
+         {Case{(int64_t{1} << 32) - 100, "倒计时 02:00"}, Case{-(int64_t{1} << 32) + 50, ""}}) {
+        call("UI_Plane.makeFreeGold");
+        int64_t now = call("App.getSysTime")["result"].get<int64_t>();
+        set("App.free_gold_sys_time0", now + c.offset);
+        EXPECT_EQ(countdown(), c.shown) << c.offset;
+        EXPECT_EQ(get("App.free_gold_state0"), c.shown[0] ? 1 : 0) << c.offset;
+        set("App.free_gold_state0", 0);
+    }
+}
+
 TEST_F(HangarFreeGoldTest, TenthRewardHidesTheButtonUntilTheNextDay) {
     set("App.free_gold_count0", 9);
     call("UI_Plane.refrushFreeGold");

@@ -1,5 +1,7 @@
 #include "game/core/free_gold_offer.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 
@@ -33,16 +35,15 @@ void FreeGoldOffer::take() {
 }
 
 int FreeGoldOffer::recompute() {
-    has_time_ = static_cast<int>(sys_time_ + cooldown_ - App::getSysTime());
+    // In 64 bits: a saved start time far from now must not wrap into a plausible countdown.
+    int64_t left = sys_time_ + cooldown_ - App::getSysTime();
     // A clock set back would leave more than the whole cooldown: start it again from now.
-    if (has_time_ > cooldown_) {
+    if (left > cooldown_) {
         startCooldown();
-        has_time_ = cooldown_;
+        left = cooldown_;
     }
-    if (has_time_ <= 0) {
-        has_time_ = 0;
-        end();
-    }
+    has_time_ = static_cast<int>(std::max<int64_t>(left, 0));
+    if (has_time_ == 0) end();
     return has_time_;
 }
 
