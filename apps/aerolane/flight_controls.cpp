@@ -34,8 +34,9 @@ bool pauseFlight(Engine& eng) {
 bool pressFlightButton(Engine& eng, const char* path) {
     Node* flight = flightScreen();
     Node* b = flight ? flight->find(path) : nullptr;
-    if (!b || !b->button || !b->activeInTree() || !b->button->interactable) return false;
-    if (eng.input.hitTest(b->worldPos() + MIDDLE) != b) return false;
+    if (!eng.input.tapPoint(b)) return false;
+    // Clicked at once rather than touched: a touch would take the pad from the finger or key
+    // that steers on it.
     auto click = b->button->on_click;
     if (click) eng.dispatch(click);
     return true;

@@ -30,6 +30,14 @@ Node* Input::hitTest(Vec2 screen) const {
     return hit;
 }
 
+std::optional<Vec2> Input::tapPoint(const Node* button) const {
+    if (!button || !button->button || !button->button->interactable || !button->activeInTree())
+        return std::nullopt;
+    Vec2 centre = sceneToScreen(button->worldPos());
+    if (hitTest(centre) != button) return std::nullopt;
+    return centre;
+}
+
 Node* Input::target() const {
     if (!target_.set) return nullptr;
     return Engine::get().scene.resolve({target_.index, target_.generation});

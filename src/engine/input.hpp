@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -23,11 +24,16 @@ class Input {
     const Node* pressedNode() const { return target(); }
     // Topmost node under a screen point that takes pointer events (or swallows them).
     Node* hitTest(Vec2 screen) const;
-    // Whether a touch at this point would reach this node.
-    bool reaches(const Node& node, Vec2 screen) const { return hitTest(screen) == &node; }
+    // Where a finger would tap `button` to press it: its centre on screen, when it has a button
+    // that is interactable, it is shown with every ancestor and nothing covers that point. None
+    // otherwise, and for no node.
+    std::optional<Vec2> tapPoint(const Node* button) const;
 
     static Vec2 screenToScene(Vec2 screen) {
         return {screen.x - DESIGN_W / 2, screen.y - DESIGN_H / 2};
+    }
+    static Vec2 sceneToScreen(Vec2 scene) {
+        return {scene.x + DESIGN_W / 2, scene.y + DESIGN_H / 2};
     }
 
   private:
