@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "flight_scenario.hpp"
+#include "held_flight.hpp"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr double WARM_UP_SECONDS = 20;
 constexpr int64_t TIMED_STEPS = 50000;
 
 // Times the flight's 0.02 s steps and reports them per live node and as a multiple of real time.
-void timeSteps(benchmark::State& state, FlightScenario& flight) {
+void timeSteps(benchmark::State& state, HeldFlight& flight) {
     for (auto _ : state) flight.step();
     if (!flight.flying()) state.SkipWithError("the flight ended while it was timed");
     double nodes = double(flight.liveNodes());
@@ -27,7 +27,7 @@ void timeSteps(benchmark::State& state, FlightScenario& flight) {
 
 // A new player's plane 0 at distance 3000: normal waves and the first special enemies.
 void BM_FlightStepTypical(benchmark::State& state) {
-    FlightScenario flight(0, 0);
+    HeldFlight flight(0, 0);
     flight.flyAt(3000, WARM_UP_SECONDS);
     timeSteps(state, flight);
 }
@@ -36,7 +36,7 @@ BENCHMARK(BM_FlightStepTypical)->Iterations(TIMED_STEPS)->Unit(benchmark::kMicro
 // Past 25000 with everything at once: plane 4 at its top level in rampage with double fire, a
 // boss, a five-meteor strike and the fastest waves.
 void BM_FlightStepPeak(benchmark::State& state) {
-    FlightScenario flight(4, -1);
+    HeldFlight flight(4, -1);
     flight.keepPeak();
     flight.flyAt(26000, WARM_UP_SECONDS);
     timeSteps(state, flight);

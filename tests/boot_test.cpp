@@ -2,8 +2,8 @@
 #include <fstream>
 
 #include "game/core/table_check.hpp"
-#include "game/scene/game_scene.hpp"
 #include "game_fixture.hpp"
+#include "host/host.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -108,8 +108,9 @@ class DayResetTest : public ::testing::TestWithParam<DayCase> {};
 
 TEST_P(DayResetTest, CountersFollowTheCalendarDate) {
     const DayCase& c = GetParam();
-    SimOptions o;
-    o.clock = c.first;
+    HostOptions o;
+    o.clock.emplace();
+    ASSERT_TRUE(Clock::parseLocal(c.first, *o.clock));
     SimSession s(o);
     s.handle(json{{"op", "prefs_set"}, {"key", "free_gold_count0"}, {"int", 4}});
     s.handle(json{{"op", "prefs_set"}, {"key", "free_diamond_count"}, {"int", 6}});
@@ -155,7 +156,7 @@ TEST_F(BootTest, SysTimeIsUnixSecondsAndFollowsTheClock) {
 TEST(BootData, ABrokenCellIsNamedByFileRowAndColumn) {
     auto dir = fs::path(::testing::TempDir()) / "aerolane_broken_tables";
     fs::remove_all(dir);
-    fs::copy(assetsDir() + "/data", dir);
+    fs::copy(defaultDataDir(), dir);
     // all_data: data line 11 holds column 11 (the wave interval); file line 13.
     std::ifstream in(dir / "all_data.csv", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -172,15 +173,15 @@ TEST(BootData, ABrokenCellIsNamedByFileRowAndColumn) {
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_EQ(problems[0], "diamond_data.csv: the file is missing or could not be read");
     EXPECT_EQ(problems[1], "all_data.csv: row 1, column 11: 'fast' is not a number");
-    EXPECT_TRUE(checkTableFolder(assetsDir() + "/data").empty());
+    EXPECT_TRUE(checkTableFolder(defaultDataDir()).empty());
 }
 
 TEST(BootData, ABrokenTableKeepsTheLoadingCoverUpWithTheProblem) {
     auto dir = fs::path(::testing::TempDir()) / "aerolane_lf_tables";
     fs::remove_all(dir);
-    fs::copy(assetsDir() + "/data", dir);
+    fs::copy(defaultDataDir(), dir);
     std::ofstream(dir / "enemy_data.csv", std::ios::binary) << "id,hp\nlabel,血量\ne0,3\ne1,8";
-    SimOptions o;
+    HostOptions o;
     o.data_dir = dir.string();
     SimSession s(o);
     s.handle(json{{"op", "seconds"}, {"s", 2}});

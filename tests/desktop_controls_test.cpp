@@ -3,18 +3,15 @@
 #include <functional>
 
 #include "../apps/aerolane/flight_controls.hpp"
-#include "game/flight/ui_game.hpp"
-#include "game_fixture.hpp"
+#include "flight_fixture.hpp"
 
 // The desktop's keys act through the flight's own buttons and pad, so they never do what a
 // touch could not.
-class DesktopControlsTest : public GameTest {
+class DesktopControlsTest : public FlightTest {
   protected:
+    // With three bombs on board.
     void toFlight() {
-        toMenu();
-        call("App.addItem", {1, 3});
-        call("UI_Menu.btnPress", {10});
-        call("UI_Ready.btnFight");
+        startFlight({Loadout{.items = {0, 3, 0, 0, 0, 0}}});
         seconds(0.5);
     }
     bool pauseShown() { return node("UI_Game.pause_layer")["visible"].get<bool>(); }

@@ -12,12 +12,7 @@
 class FlightExtrasTest : public FlightTest {
   protected:
     void startQuietFlight() {
-        toMenu();
-        // The hand-over the ready screen's fight button makes.
-        App* app = App::share();
-        app->ui_menu->setShown(false);
-        app->ui_game->setShown(true);
-        call("UI_Game.init");
+        startFlight();
         game().can_shoot = 0;
         UI_Game::no_enemy_time = 1e6f;
         App::is_sound = 1;

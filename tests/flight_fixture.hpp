@@ -1,14 +1,14 @@
 #pragma once
 
+#include "automation/flight_scenario.hpp"
 #include "game/flight/ui_game.hpp"
 #include "game_fixture.hpp"
 
-// A flight started from the ready screen's fight button, with the run controller at hand.
+// A flight started as a player starts one, with the run controller at hand.
 class FlightTest : public GameTest {
   protected:
-    void startFlight() {
-        toMenu();
-        call("UI_Ready.btnFight");
+    void startFlight(const FlightScenario& scenario = {}) {
+        ASSERT_TRUE(scenario.start(session->host()));
     }
     UI_Game& game() { return *UI_Game::share(); }
     // One fixed-step tick of the controller alone, as the loop would run it.

@@ -24,10 +24,11 @@ INSTANTIATE_TEST_SUITE_P(FlightRun, FlightDistanceBands,
 TEST_F(FlightTest, FlightRunPaceStepsEverySecondFixedStep) {
     startFlight();
     game().counter_move = 0;
+    int start = UI_Game::role_move_distance;
     tick();
-    EXPECT_EQ(UI_Game::role_move_distance, 0);
+    EXPECT_EQ(UI_Game::role_move_distance, start);
     tick();
-    EXPECT_EQ(UI_Game::role_move_distance, 3);
+    EXPECT_EQ(UI_Game::role_move_distance, start + 3);
 }
 
 TEST_F(FlightTest, FlightRunSpecialEnemiesComeAtTheirFirstDistances) {

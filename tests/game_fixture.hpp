@@ -13,10 +13,9 @@
 // with automation requests (`sim(...)`) or by calling the game directly.
 class GameTest : public ::testing::Test {
   protected:
-    explicit GameTest(std::string clock = "2026-12-22 10:00:00", std::string store = ":memory:") {
-        SimOptions o;
-        o.clock = clock;
-        o.store = store;
+    GameTest() {
+        HostOptions o;
+        o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
         session = std::make_unique<SimSession>(o);
     }
     // One request; fails the test when the answer is not ok.

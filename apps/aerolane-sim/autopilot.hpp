@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// One setup of the player: plane, level, pilots, items, and what the bot may spend.
-struct PilotConfig {
-    int plane = 0;
-    int level = 0;                     // stored level (shown level - 1)
-    std::array<int, 6> pilot_stars{};  // 0 = not unlocked; seated when above 0 (up to the seats)
-    std::array<int, 6> items{};        // stock of the six items at the start of each flight
-    bool relay = true;                 // press a relay button when offered
-    bool relive = false;               // pay 50 diamonds for the relive when offered
-    std::string profile;               // a store file to start every flight from (copied)
+#include "automation/flight_scenario.hpp"
+
+// One setup of the player: plane, level, pilots, items at the start of each flight, and what
+// the bot may spend.
+struct PilotConfig : Loadout {
+    bool relay = true;    // press a relay button when offered
+    bool relive = false;  // pay 50 diamonds for the relive when offered
+    std::string profile;  // a store file to start every flight from (copied)
     std::string label() const;
 };
 

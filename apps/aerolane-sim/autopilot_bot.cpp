@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "automation/sim_session.hpp"
+#include "automation/flight_scenario.hpp"
 #include "autopilot.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
@@ -16,6 +16,7 @@
 #include "game/flight/sp_item.hpp"
 #include "game/flight/sp_yunshi_point.hpp"
 #include "game/flight/ui_game.hpp"
+#include "host/host.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,6 @@ std::string PilotConfig::label() const {
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr float PLANE_Y = -410.f;
 // A player's hand: the finger moves at most this far per frame, and the bot looks at the field
 // and decides again only every few frames (a human reaction, not a machine's).
@@ -37,10 +37,6 @@ constexpr float FINGER_STEP = 14.f;
 // A decision takes effect this many frames after the look it came from, and lands a little off.
 constexpr int REACTION_FRAMES = 9;
 constexpr float AIM_SPREAD = 14.f;
-
-Vec2 toScreen(Vec2 scene) {
-    return {scene.x + DESIGN_W / 2, scene.y + DESIGN_H / 2};
-}
 
 // What the player sees of one thing on the field, with its speed from the previous look.
 struct Seen {
@@ -53,19 +49,13 @@ struct Seen {
 
 class Bot {
   public:
-    Bot(SimSession& s, const PilotConfig& c, unsigned seed) : sim_(s), config_(c), hand_(seed) {}
+    Bot(Host& h, const PilotConfig& c, unsigned seed) : host_(h), config_(c), hand_(seed) {}
 
-    // Taps a button as a finger would: down and up on its centre.
+    // Taps a button as a finger would, lifting the steering finger first.
     bool tap(Node* button) {
-        if (!button || !button->activeInTree() || !button->button || !button->button->interactable)
-            return false;
-        Vec2 p = toScreen(button->worldPos());
-        if (eng().input.hitTest(p) != button) return false;
+        if (!eng().input.tapPoint(button)) return false;
         releaseFinger();
-        eng().input.queue(Input::Phase::Down, p);
-        eng().input.queue(Input::Phase::Up, p);
-        step(2);
-        return true;
+        return tapButton(host_, button);
     }
 
     Node* findButton(Node* root, const std::string& name) {
@@ -76,25 +66,22 @@ class Bot {
         return nullptr;
     }
 
-    void step(int frames) {
-        sim_.runFrames(frames);
-        frames_ += frames;
-    }
+    Engine& eng() { return host_.engine(); }
 
-    Engine& eng() { return sim_.engine(); }
-
-    // The flight, from the menu to the result screen.
-    FlightResult fly(double max_seconds) {
-        App* app = App::share();
-        for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i) step(1);
-        tap(findButton(app->ui_menu, "btn_start"));
-        return flyFromReady(max_seconds);
+    // The flight, from the start of the game to the result screen.
+    FlightResult fly(const FlightScenario& scenario, double max_seconds) {
+        if (!scenario.start(host_)) {
+            FlightResult r;
+            r.death = "could not start";
+            return r;
+        }
+        return flyToResult(max_seconds);
     }
 
     // With the soak checks: the flight, then the invariants, then the start of the next flight
     // from the result screen, which must leave nothing of the first one on the field.
-    FlightResult flyAndCheck(double max_seconds) {
-        FlightResult r = fly(max_seconds);
+    FlightResult flyAndCheck(const FlightScenario& scenario, double max_seconds) {
+        FlightResult r = fly(scenario, max_seconds);
         checkInvariants(r);
         std::vector<NodeHandle> leftovers;
         if (UI_Game* g = UI_Game::share())
@@ -104,7 +91,7 @@ class Bot {
                     if (c->alive() && c->tag != "layer") leftovers.push_back(c->handle());
         App* app = App::share();
         for (int i = 0; i < 300 && app->ui_result_box->shown(); ++i)
-            if (!tap(findButton(app->ui_result_box, "btn_get"))) step(1);
+            if (!tap(findButton(app->ui_result_box, "btn_get"))) runFrames(host_, 1);
         if (!tap(findButton(app->ui_result, "btn_again")) ||
             !tap(findButton(app->ui_ready, "btn_fight"))) {
             r.broken.push_back("the result screen did not lead to a new flight");
@@ -130,20 +117,15 @@ class Bot {
         if (max_hp_seen_ > 5) fail("more than 5 hit points");
     }
 
-    FlightResult flyFromReady(double max_seconds) {
+    FlightResult flyToResult(double max_seconds) {
         FlightResult r;
         App* app = App::share();
-        tap(findButton(app->ui_ready, "btn_fight"));
         UI_Game* game = UI_Game::share();
-        if (!game || !app->ui_game->shown()) {
-            r.death = "could not start";
-            return r;
-        }
-        long long start = frames_;
+        long long start = frames();
         int last_hp = UI_Game::role_hp;
         std::string last_threat = "enemy";
         while (UI_Game::dead_state != 4 && app->ui_game->shown()) {
-            if ((frames_ - start) * FRAME > max_seconds) {
+            if ((frames() - start) * Host::FRAME > max_seconds) {
                 r.timed_out = true;
                 game->btnPause(0);
                 game->btnPause(1);
@@ -158,7 +140,7 @@ class Bot {
                 releaseFinger();
                 handleDeath(*game, *app);
             }
-            step(1);
+            runFrames(host_, 1);
             max_hp_seen_ = std::max({max_hp_seen_, UI_Game::role_hp, UI_Game::role_max_hp});
             if (UI_Game::role_hp < last_hp || (last_hp > 0 && UI_Game::dead_state == 1)) {
                 ++r.hits[last_threat];
@@ -166,7 +148,7 @@ class Bot {
             }
             last_hp = UI_Game::role_hp;
         }
-        r.seconds = (frames_ - start) * FRAME;
+        r.seconds = (frames() - start) * Host::FRAME;
         r.distance = App::result_distance;
         r.gold = App::result_gold;
         r.boxes = App::every_time_jsybox_num;
@@ -174,7 +156,8 @@ class Bot {
         return r;
     }
 
-  private:
+    long long frames() const { return host_.frames(); }
+
     void look(UI_Game& g) {
         std::unordered_map<uint64_t, Vec2> before = std::move(last_pos_);
         last_pos_.clear();
@@ -189,7 +172,7 @@ class Bot {
                 uint64_t key = (uint64_t(c->handle().generation) << 32) | c->handle().index;
                 last_pos_[key] = s.pos;
                 if (auto it = before.find(key); it != before.end())
-                    s.vel = (s.pos - it->second) * float(1.0 / (FRAME * look_every_));
+                    s.vel = (s.pos - it->second) * float(1.0 / (Host::FRAME * look_every_));
                 if (!fill(*c, s)) continue;
                 out.push_back(s);
             }
@@ -309,7 +292,7 @@ class Bot {
         // The bot has its own dice: drawing from the game's engine would change the game.
         float aim = std::uniform_real_distribution<float>(-AIM_SPREAD, AIM_SPREAD)(hand_);
         pending_.push_back(
-            {frames_ + REACTION_FRAMES, {std::clamp(best_x + aim, -270.f, 270.f), PLANE_Y}});
+            {frames() + REACTION_FRAMES, {std::clamp(best_x + aim, -270.f, 270.f), PLANE_Y}});
         bool cornered = best < -60;
         int crowd = 0;
         for (auto& e : enemies_)
@@ -340,13 +323,13 @@ class Bot {
 
     // Keeps a finger on the steering pad and moves it towards where the plane should be.
     void moveFinger(UI_Game& g) {
-        while (!pending_.empty() && pending_.front().first <= frames_) {
+        while (!pending_.empty() && pending_.front().first <= frames()) {
             target_ = pending_.front().second;
             pending_.pop_front();
         }
         Vec2 plane{g.sp_role->pos.x, g.sp_role->pos.y};
         if (!finger_down_ || !UI_Game::pressBtn) {
-            finger_ = toScreen({0, 140});
+            finger_ = Input::sceneToScreen({0, 140});
             if (eng().input.hitTest(finger_) && eng().input.hitTest(finger_)->button) return;
             eng().input.queue(Input::Phase::Down, finger_);
             finger_down_ = true;
@@ -368,9 +351,8 @@ class Bot {
         finger_down_ = false;
     }
 
-    SimSession& sim_;
+    Host& host_;
     const PilotConfig& config_;
-    long long frames_ = 0;
     long long tick_ = 0;
     const int look_every_ = 6;
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
@@ -383,41 +365,12 @@ class Bot {
     std::mt19937 hand_;
 };
 
-// Writes the configuration into the store the way the game saves it, then relaunches.
-void setUp(SimSession& s, const PilotConfig& c) {
-    Prefs& p = s.engine().prefs;
-    p.setInt("is_sound", 0);
-    if (!c.profile.empty()) {
-        s.handle(nlohmann::json{{"op", "relaunch"}});
-        return;
-    }
-    auto key = [](const char* k, int i) { return std::string(k) + std::to_string(i); };
-    p.setInt(key("plane_open", c.plane), 1);
-    p.setInt(key("plane_level", c.plane), c.level);
-    p.setInt("plane_index", c.plane);
-    // Enough seats for every pilot of the configuration (three are always open).
-    int wanted = 0;
-    for (int st : c.pilot_stars) wanted += st > 0;
-    for (int i = 3; i < std::min(wanted, 6); ++i) p.setInt(key("jsy_place_open", i), 1);
-    int seats = std::max(3, wanted), seated = 0;
-    for (int i = 0; i < 6; ++i) {
-        int st = std::clamp(c.pilot_stars[i], 0, App::JSY_MAX_STAR);
-        p.setInt(key("jsy_star", i), st);
-        p.setInt(key("jsy_open", i), st > 0);
-        bool fight = st > 0 && seated < seats;
-        seated += fight;
-        p.setInt(key("jsy_fight", i), fight);
-    }
-    for (int i = 0; i < 6; ++i) p.setInt(key("item_has_num", i), c.items[i]);
-    s.handle(nlohmann::json{{"op", "relaunch"}});
-}
-
 }  // namespace
 
 FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index) {
-    SimOptions o;
+    HostOptions o;
     o.seed = options.seed * 1000003u + static_cast<unsigned>(index) * 7919u + 1u;
-    o.clock = "2026-06-01 12:00:00";
+    o.clock = LocalDateTime{2026, 6, 1, 12, 0, 0};
     o.data_dir = options.data_dir;
     std::string copy;
     if (!config.profile.empty()) {
@@ -427,12 +380,16 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         fs::copy_file(config.profile, copy, fs::copy_options::overwrite_existing);
         o.store = copy;
     }
+    // A profile brings its own loadout.
+    FlightScenario scenario;
+    if (config.profile.empty()) scenario.loadout = config;
+    scenario.sound_off = true;
     FlightResult r;
     {
-        SimSession session(o);
-        setUp(session, config);
-        Bot bot(session, config, o.seed ^ 0x5bd1e995u);
-        r = options.check ? bot.flyAndCheck(options.max_seconds) : bot.fly(options.max_seconds);
+        Host host(o);
+        Bot bot(host, config, o.seed ^ 0x5bd1e995u);
+        r = options.check ? bot.flyAndCheck(scenario, options.max_seconds)
+                          : bot.fly(scenario, options.max_seconds);
     }
     if (!copy.empty()) fs::remove(copy);
     r.index = index;

@@ -7,13 +7,13 @@
 
 #include "automation/sim_session.hpp"
 #include "game/core/table_check.hpp"
-#include "game/scene/game_scene.hpp"
+#include "host/host.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"aerolane-sim: the game on the headless backend, for scripts and tools"};
     cli.require_subcommand(1);
 
-    SimOptions opt;
+    HostOptions opt;
     std::string clock;
     auto* script = cli.add_subcommand("script", "read JSON requests on stdin, answer on stdout");
     script->add_option("--data", opt.data_dir, "folder of the ten tables");
@@ -99,14 +99,21 @@ int main(int argc, char** argv) {
     }
 
     if (*check) {
-        if (folder.empty()) folder = assetsDir() + "/data";
+        if (folder.empty()) folder = defaultDataDir();
         auto problems = checkTableFolder(folder);
         for (auto& p : problems) std::cout << p << "\n";
         if (problems.empty()) std::cout << "all tables are sound\n";
         return problems.empty() ? 0 : 1;
     }
 
-    if (!clock.empty()) opt.clock = clock;
+    if (!clock.empty()) {
+        LocalDateTime local;
+        if (!Clock::parseLocal(clock, local)) {
+            std::cerr << "aerolane-sim: --clock takes \"YYYY-MM-DD HH:MM:SS\"\n";
+            return 2;
+        }
+        opt.clock = local;
+    }
     try {
         SimSession session(opt);
         std::string line;

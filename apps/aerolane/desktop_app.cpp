@@ -4,18 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <ctime>
-#include <iostream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
 #include "game/scene/game_scene.hpp"
 #include "paths.hpp"
 
-static constexpr double FRAME = 1.0 / 60.0;
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
 
@@ -38,19 +33,13 @@ SdlLibraries& libraries() {
 
 Window::Options windowOptions(const DesktopOptions& o) {
     libraries();
-    return {o.fullscreen, windowSizeFile(o.store)};
+    return {o.fullscreen, windowSizeFile(o.game.store)};
 }
 
 // Mixer needs a log before the engine exists; its warnings go to standard error.
 Log& bootLog() {
     static Log log;
     return log;
-}
-
-double cpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -60,41 +49,32 @@ DesktopApp::DesktopApp(const DesktopOptions& o)
       mixer_(assetsDir() + "/audio", bootLog()),
       sprites_(window_.renderer(), assetsDir() + "/sprites"),
       texts_(window_.renderer(), findCjkFont()),
-      renderer_(window_.renderer(), sprites_, texts_) {
-    SimOptions so;
-    so.store = o.store;
-    so.data_dir = o.data_dir;
-    so.seed = o.seed;
-    session_ = std::make_unique<SimSession>(so, [this] { return makeBackends(); });
-    session_->setFrameHook([this] {
-        pollEvents(false);
-        if (LocalAds* a = ads()) session_->engine().dispatch([&] { a->update(FRAME); });
-        present();
-    });
+      renderer_(window_.renderer(), sprites_, texts_) {}
+
+Host::BackendFactory DesktopApp::backends() {
+    return [this] {
+        Engine::Backends b;
+        b.audio = std::make_unique<SdlAudio>(mixer_);
+        b.ads = std::make_unique<LocalAds>();
+        b.clock = Clock::Mode::System;
+        return b;
+    };
+}
+
+void DesktopApp::show(Host& host) {
+    host_ = &host;
     last_tick_ = SDL_GetPerformanceCounter();
 }
 
-DesktopApp::~DesktopApp() {
-    // The engine's sounds stop before the device closes.
-    session_.reset();
-}
-
-Engine::Backends DesktopApp::makeBackends() {
-    Engine::Backends b;
-    b.audio = std::make_unique<SdlAudio>(mixer_);
-    b.ads = std::make_unique<LocalAds>();
-    b.clock = Clock::Mode::System;
-    return b;
-}
-
-LocalAds* DesktopApp::ads() {
-    return dynamic_cast<LocalAds*>(session_->engine().ads.get());
+LocalAds* DesktopApp::video() {
+    LocalAds* a = host_->localAds();
+    return a && a->showing() ? a : nullptr;
 }
 
 void DesktopApp::paint(const View& view) {
-    Engine& eng = session_->engine();
+    Engine& eng = host_->engine();
     renderer_.render(eng, view);
-    if (LocalAds* a = ads(); a && a->showing()) overlay_.draw(eng, renderer_, view, *a);
+    if (LocalAds* a = video()) overlay_.draw(eng, renderer_, view, *a);
 }
 
 void DesktopApp::present() {
@@ -109,8 +89,8 @@ std::string DesktopApp::screenshot(const std::string& png_path, ShotStats* stats
 }
 
 void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
-    Engine& eng = session_->engine();
-    if (LocalAds* a = ads(); a && a->showing()) {
+    Engine& eng = host_->engine();
+    if (LocalAds* a = video()) {
         overlay_.pointer(eng, *a, phase, screen);
         return;
     }
@@ -118,8 +98,8 @@ void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
 }
 
 void DesktopApp::handleEvent(const SDL_Event& e) {
-    Engine& eng = session_->engine();
-    bool video = ads() && ads()->showing();
+    Engine& eng = host_->engine();
+    bool playing_video = video() != nullptr;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -156,13 +136,14 @@ void DesktopApp::handleEvent(const SDL_Event& e) {
                 if (!e.key.repeat) window_.toggleFullscreen();
                 return;
             }
-            if (!video) keys_.keyDown(eng, e.key.keysym.sym, e.key.repeat != 0);
+            if (!playing_video) keys_.keyDown(eng, e.key.keysym.sym, e.key.repeat != 0);
             return;
         case SDL_KEYUP:
             keys_.keyUp(e.key.keysym.sym);
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !video) keys_.focusLost(eng);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !playing_video)
+                keys_.focusLost(eng);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.rememberSize();
             return;
         default:
@@ -185,77 +166,25 @@ bool DesktopApp::step() {
     last_tick_ = now;
     dt = std::min(dt, LONGEST_FRAME);
     pollEvents(true);
-    Engine& eng = session_->engine();
-    LocalAds* a = ads();
-    // A video holds the game as the phone does when its player comes up.
-    if (a && a->showing()) {
-        eng.dispatch([&] { a->update(dt); });
-    } else {
-        keys_.update(eng, dt, pointer_held_);
-        eng.frame(dt);
-    }
+    // The keys' virtual finger rests while a video holds the game.
+    if (!video()) keys_.update(host_->engine(), dt, pointer_held_);
+    host_->frame(dt);
     present();
     // Without vsync (some drivers) the loop still keeps to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                    static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < FRAME * 0.5) SDL_Delay(static_cast<Uint32>((FRAME - spent) * 1000));
+    if (spent < Host::FRAME * 0.5) SDL_Delay(static_cast<Uint32>((Host::FRAME - spent) * 1000));
     return !quit_;
 }
 
-bool DesktopApp::runScript(std::istream& in, std::ostream& out) {
-    bool all_ok = true;
-    std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        nlohmann::json answer;
-        auto req = nlohmann::json::parse(line, nullptr, false);
-        if (req.is_object() && req.value("op", "") == "screenshot") {
-            std::string path = req.value("path", "");
-            ShotStats stats;
-            std::string error =
-                path.empty() ? "screenshot takes \"path\"" : screenshot(path, &stats);
-            answer = error.empty()
-                         ? nlohmann::json{{"ok", true},
-                                          {"colours", stats.colours},
-                                          {"fingerprint", std::to_string(stats.fingerprint)}}
-                         : nlohmann::json{{"ok", false}, {"error", error}};
-        } else {
-            answer = session_->handle(line);
-        }
-        all_ok = all_ok && answer.value("ok", false);
-        out << answer.dump() << "\n" << std::flush;
+void DesktopApp::runFrames(long long n) {
+    for (long long i = 0; i < n; ++i) {
+        host_->frame(Host::FRAME);
+        showFrame();
     }
-    return all_ok;
 }
 
-void DesktopApp::bench(long long frames, std::ostream& out) {
-    for (const char* line :
-         {R"({"op":"seconds","s":1.2})", R"({"op":"call","target":"UI_Menu.btnPress","args":[10]})",
-          R"({"op":"call","target":"UI_Ready.btnFight","args":[]})", R"({"op":"seconds","s":2})"}) {
-        auto answer = session_->handle(std::string(line));
-        if (!answer.value("ok", false)) out << "setting up the flight: " << answer.dump() << "\n";
-    }
-    Engine& eng = session_->engine();
-    std::vector<double> update, draw, total;
-    for (long long i = 0; i < frames; ++i) {
-        double t0 = cpuSeconds();
-        eng.frame(FRAME);
-        double t1 = cpuSeconds();
-        present();
-        double t2 = cpuSeconds();
-        update.push_back((t1 - t0) * 1000);
-        draw.push_back((t2 - t1) * 1000);
-        total.push_back((t2 - t0) * 1000);
-    }
-    auto report = [&](const char* what, std::vector<double>& ms) {
-        if (ms.empty()) return;
-        std::sort(ms.begin(), ms.end());
-        size_t p99 = std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99));
-        out << what << ": median " << ms[ms.size() / 2] << " ms, p99 " << ms[p99] << " ms\n";
-    };
-    out << frames << " frames of a flight, CPU time per frame\n";
-    report("update", update);
-    report("draw", draw);
-    report("frame", total);
-    out << "live nodes at the end: " << eng.scene.liveNodes() << "\n";
+void DesktopApp::showFrame() {
+    pollEvents(false);
+    present();
 }

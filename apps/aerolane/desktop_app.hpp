@@ -2,54 +2,57 @@
 
 #include <SDL.h>
 
-#include <iosfwd>
-#include <memory>
 #include <string>
 
-#include "automation/sim_session.hpp"
 #include "engine/sdl/ads_overlay.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/screenshot.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/window.hpp"
 #include "flight_keys.hpp"
+#include "host/host.hpp"
 
 struct DesktopOptions {
-    std::string store;
-    std::string data_dir;
+    HostOptions game;
     bool fullscreen = false;
-    unsigned seed = 1;
 };
 
-// The game in a window: SDL's window, renderer, sound and input around the real game. The
+// The game in a window: SDL's window, renderer, sound and input around a host's game. The
 // player's loop is one step() per frame so a browser can drive it from its own callback.
 class DesktopApp {
   public:
+    // Opens the window and the sound device; the game to show comes with show().
     explicit DesktopApp(const DesktopOptions& options);
-    ~DesktopApp();
+
+    // The desktop's backends for each launch of a game: the window's sound, the local videos and
+    // the system clock.
+    Host::BackendFactory backends();
+    // Shows and plays `host`'s game from now on. It ends before the window does, so that its
+    // sounds stop before the device closes.
+    void show(Host& host);
+    Host& host() { return *host_; }
 
     // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
     bool step();
-    // Runs automation requests, one JSON per line, answering each on `out`; besides the ops of
-    // the automation CLI it takes {"op":"screenshot","path":FILE}, answered with the frame's
-    // "colours" and "fingerprint". False if a request failed.
-    bool runScript(std::istream& in, std::ostream& out);
-    // Runs frames of the game as the script's ops do, drawing each.
-    void runFrames(long long n) { session_->runFrames(n); }
+    // Runs frames of Host::FRAME, each drawn; of the window's events only quitting counts.
+    void runFrames(long long n);
+    // Draws the game's current frame and reads the window's events, only quitting counting (the
+    // frames a script runs).
+    void showFrame();
+    // Draws the game's current frame.
+    void present();
+    bool quitting() const { return quit_; }
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
-    // Prints the CPU time per frame (update and drawing) over `frames` frames of a flight.
-    void bench(long long frames, std::ostream& out);
 
   private:
     void paint(const View& view);
-    void present();
     // Reads pending events; `play` routes input to the game, otherwise only quitting counts.
     void pollEvents(bool play);
     void handleEvent(const SDL_Event& e);
     void pointer(Input::Phase phase, Vec2 screen);
-    Engine::Backends makeBackends();
-    LocalAds* ads();
+    // The local video playing now, if any.
+    LocalAds* video();
 
     Window window_;
     Mixer mixer_;
@@ -58,7 +61,7 @@ class DesktopApp {
     SceneRenderer renderer_;
     AdsOverlay overlay_;
     FlightKeys keys_;
-    std::unique_ptr<SimSession> session_;
+    Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;
     SDL_FingerID finger_ = 0;

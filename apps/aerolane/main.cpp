@@ -1,52 +1,68 @@
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "desktop_app.hpp"
+#include "desktop_bench.hpp"
+#include "desktop_script.hpp"
 #include "paths.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane: a vertical-scrolling plane shooter"};
     DesktopOptions opt;
-    opt.store = defaultStorePath();
+    opt.game.store = defaultStorePath();
     std::string script, shot;
     long long frames = 0, bench = 0;
-    cli.add_option("--store", opt.store, "save file (SQLite), or :memory:")->capture_default_str();
-    cli.add_option("--data", opt.data_dir, "folder of the ten data tables");
+    cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:")
+        ->capture_default_str();
+    cli.add_option("--data", opt.game.data_dir, "folder of the ten data tables");
     cli.add_flag("--fullscreen", opt.fullscreen, "start in fullscreen (F11 toggles)");
     cli.add_option("--script", script,
                    "run automation requests from FILE (one JSON per line), answers on stdout");
     cli.add_option("--screenshot", shot, "save the frame as PNG after the script or --frames");
     cli.add_option("--frames", frames, "run N frames (with --screenshot: before saving it)");
-    cli.add_option("--seed", opt.seed, "seed of the random engine for scripts");
+    cli.add_option("--seed", opt.game.seed, "seed of the random engine for scripts");
     cli.add_option("--bench-frames", bench,
                    "print the CPU time per frame over N frames of a flight");
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        if (!script.empty() || bench > 0 || !shot.empty()) {
-            if (opt.store == defaultStorePath()) opt.store = ":memory:";
+        bool playing = script.empty() && bench == 0 && shot.empty();
+        if (!playing) {
+            if (opt.game.store == defaultStorePath()) opt.game.store = ":memory:";
         } else {
-            opt.seed = static_cast<unsigned>(std::time(nullptr));
+            opt.game.seed = static_cast<unsigned>(std::time(nullptr));
         }
         DesktopApp app(opt);
+        // The game in the window: the automation session's for a script, otherwise one of its
+        // own. Either ends before the window.
+        std::unique_ptr<DesktopScript> scripted;
+        std::unique_ptr<Host> host;
+        if (!script.empty()) {
+            scripted = std::make_unique<DesktopScript>(app, opt.game);
+        } else {
+            host = std::make_unique<Host>(opt.game, app.backends());
+            app.show(*host);
+        }
         if (bench > 0) {
-            app.bench(bench, std::cout);
+            benchFlight(app, bench, std::cout);
             return 0;
         }
-        if (script.empty() && shot.empty()) {
+        if (playing) {
             while (app.step()) {
             }
             return 0;
         }
         bool ok = true;
-        if (!script.empty()) {
+        if (scripted) {
             std::ifstream in(script);
             if (!in) {
                 std::cerr << "aerolane: cannot read the script " << script << "\n";
                 return 2;
             }
-            ok = app.runScript(in, std::cout);
+            ok = scripted->run(in, std::cout);
         }
         app.runFrames(frames);
         if (!shot.empty()) {

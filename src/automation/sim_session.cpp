@@ -10,18 +10,15 @@
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
-#include "game/scene/game_scene.hpp"
 
 using json = nlohmann::json;
-
-static constexpr double FRAME = 1.0 / 60.0;
 
 static const char* TAGS[] = {"role",   "role_wide", "enemy", "bullet_role", "bullet_enemy",
                              "yunshi", "point_ys",  "item",  "side",        "layer"};
 
 namespace {
 
-// Records every start and stop like the headless backend, then lets the real one play it.
+// Records every start and stop like the headless backend, then lets the front end's play it.
 class RecordingAudio : public HeadlessAudio {
   public:
     explicit RecordingAudio(std::unique_ptr<AudioBackend> inner) : inner_(std::move(inner)) {}
@@ -40,71 +37,36 @@ class RecordingAudio : public HeadlessAudio {
 
 }  // namespace
 
-SimSession::SimSession(SimOptions options, BackendFactory factory)
-    : options_(std::move(options)), factory_(std::move(factory)) {
+SimSession::SimSession(HostOptions options, Host::BackendFactory factory)
+    : factory_(std::move(factory)) {
     static bool registered = false;
     if (!registered) {
         registerAllAutomation(Registry::instance());
         registered = true;
     }
-    int64_t start = 0;
-    bool set = false;
-    if (options_.clock) {
-        LocalDateTime t;
-        if (!Clock::parseLocal(*options_.clock, t))
-            throw std::invalid_argument("--clock takes \"YYYY-MM-DD HH:MM:SS\"");
-        Clock c;
-        c.setLocal(t);
-        start = c.unixSeconds();
-        set = true;
-    }
-    launch(start, set);
+    host_ = std::make_unique<Host>(std::move(options), [this] { return backends(); });
 }
 
 SimSession::~SimSession() = default;
 
-void SimSession::launch(int64_t unix_time, bool set_clock) {
-    // An in-memory store lives in the engine: carry its keys over to the next launch.
-    std::map<std::string, Prefs::Value> carried;
-    if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
-    engine_.reset();
+Engine::Backends SimSession::backends() {
     Engine::Backends b = factory_ ? factory_() : Engine::Backends{};
-    std::unique_ptr<HeadlessAudio> audio;
-    if (factory_)
-        audio = std::make_unique<RecordingAudio>(std::move(b.audio));
-    else
-        audio = std::make_unique<HeadlessAudio>();
+    auto audio = std::make_unique<RecordingAudio>(std::move(b.audio));
     audio_ = audio.get();
     b.audio = std::move(audio);
     if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
     ads_ = dynamic_cast<ScriptedAds*>(b.ads.get());
-    local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
     if (ads_) ads_->setReady(ads_ready_);
-    if (local_ads_) local_ads_->setReady(ads_ready_);
+    if (auto* local = dynamic_cast<LocalAds*>(b.ads.get())) local->setReady(ads_ready_);
     if (!b.host) b.host = std::make_unique<ScriptedHost>();
-    host_ = dynamic_cast<ScriptedHost*>(b.host.get());
-    if (host_) host_->setAvailable(host_available_);
-    engine_ = std::make_unique<Engine>(std::move(b));
-    engine_->log.setConsoleLevelWarn();
-    if (set_clock) {
-        engine_->clock.setUnixSeconds(unix_time);
-    }
-    engine_->random.seed(options_.seed);
-    std::string note = engine_->prefs.open(options_.store);
-    if (!note.empty()) engine_->log.warn(note);
-    for (auto& [key, value] : carried) {
-        if (auto* i = std::get_if<long long>(&value))
-            engine_->prefs.setInt(key, static_cast<int>(*i));
-        else
-            engine_->prefs.setString(key, std::get<std::string>(value));
-    }
-    bootGame(options_.data_dir.empty() ? assetsDir() + "/data" : options_.data_dir);
+    host_activity_ = dynamic_cast<ScriptedHost*>(b.host.get());
+    if (host_activity_) host_activity_->setAvailable(host_available_);
+    return b;
 }
 
 void SimSession::runFrames(long long n) {
     for (long long i = 0; i < n; ++i) {
-        engine_->frame(FRAME);
-        ++frames_;
+        host_->frame(Host::FRAME);
         if (frame_hook_) frame_hook_();
     }
 }
@@ -186,44 +148,45 @@ json SimSession::state() {
     Registry& r = Registry::instance();
     json out;
     for (auto& g : r.stateGroups()) out[g] = r.stateOf(g);
-    out["time_scale"] = engine_->time.time_scale;
+    out["time_scale"] = engine().time.time_scale;
     json shown = json::array();
     if (App::share())
         for (ScreenId id : ALL_SCREENS)
             if (Node* n = App::screenNode(id); n && n->shown()) shown.push_back(screenName(id));
     out["shown"] = shown;
     json counts = json::object();
-    for (auto* tag : TAGS) counts[tag] = engine_->scene.countTag(tag);
+    for (auto* tag : TAGS) counts[tag] = engine().scene.countTag(tag);
     out["counts"] = counts;
     return out;
 }
 
 void SimSession::endVideo(AdResult result) {
-    bool pending = (ads_ && ads_->pending()) || (local_ads_ && local_ads_->showing());
+    LocalAds* local = host_->localAds();
+    bool pending = (ads_ && ads_->pending()) || (local && local->showing());
     if (!pending) throw RegistryError("no rewarded placement is pending");
-    engine_->dispatch([&] {
+    engine().dispatch([&] {
         if (ads_) ads_->finish(result);
-        if (local_ads_) local_ads_->finish(result);
+        if (local) local->finish(result);
     });
-    engine_->scene.flushDestroyed();
+    engine().scene.flushDestroyed();
 }
 
 json SimSession::op(const std::string& name, const json& req) {
     Registry& r = Registry::instance();
-    Engine& eng = *engine_;
+    Engine& eng = engine();
     if (name == "frames") {
         onlyFields(req, {"n"});
         auto n = need<long long>(req, "n");
         if (n < 0) throw RegistryError("\"n\" must not be negative");
         runFrames(n);
-        return {{"frame", frames_}};
+        return {{"frame", host_->frames()}};
     }
     if (name == "seconds") {
         onlyFields(req, {"s"});
         auto s = need<double>(req, "s");
         if (s < 0) throw RegistryError("\"s\" must not be negative");
-        runFrames(static_cast<long long>(std::ceil(s / FRAME - 1e-6)));
-        return {{"frame", frames_}};
+        runFrames(static_cast<long long>(std::ceil(s / Host::FRAME - 1e-6)));
+        return {{"frame", host_->frames()}};
     }
     if (name == "call") {
         onlyFields(req, {"target", "args", "select"});
@@ -325,7 +288,7 @@ json SimSession::op(const std::string& name, const json& req) {
     }
     if (name == "relaunch") {
         onlyFields(req, {});
-        launch(eng.clock.unixSeconds(), true);
+        host_->relaunch();
         return json::object();
     }
     if (name == "clock") {
@@ -366,14 +329,14 @@ json SimSession::op(const std::string& name, const json& req) {
         onlyFields(req, {"ready"});
         ads_ready_ = need<bool>(req, "ready");
         if (ads_) ads_->setReady(ads_ready_);
-        if (local_ads_) local_ads_->setReady(ads_ready_);
+        if (LocalAds* local = host_->localAds()) local->setReady(ads_ready_);
         return json::object();
     }
     if (name == "host") {
         onlyFields(req, {"available"});
         host_available_ = need<bool>(req, "available");
-        if (!host_) throw RegistryError("this build's host activity cannot be scripted");
-        host_->setAvailable(host_available_);
+        if (!host_activity_) throw RegistryError("this build's host activity cannot be scripted");
+        host_activity_->setAvailable(host_available_);
         return json::object();
     }
     if (name == "host_success") {

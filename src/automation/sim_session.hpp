@@ -3,60 +3,49 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "host/host.hpp"
 
 class HeadlessAudio;
-class LocalAds;
 class ScriptedAds;
 class ScriptedHost;
 
-struct SimOptions {
-    std::string data_dir;  // empty: the game's own assets/data
-    std::string store = ":memory:";
-    unsigned seed = 1;
-    std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS" local; empty: the real time
-};
-
-// The real game on the headless backend, driven one JSON request at a time.
+// The real game on a host, driven one JSON request at a time.
 class SimSession {
   public:
-    // Makes the engine's backends at each launch (the desktop's window, sound and videos).
-    // Backends it leaves empty are the headless ones; sounds are recorded either way.
-    using BackendFactory = std::function<Engine::Backends()>;
-
-    explicit SimSession(SimOptions options, BackendFactory factory = {});
+    // `factory` makes the front end's backends at each launch (the desktop's window, sound and
+    // videos). Sounds are recorded either way; videos and the host activity it leaves empty are
+    // the scripted ones.
+    explicit SimSession(HostOptions options, Host::BackendFactory factory = {});
     ~SimSession();
 
     // Answers one request line: {"ok":true,...} or {"ok":false,"error":"..."}.
     nlohmann::json handle(const std::string& line);
     nlohmann::json handle(const nlohmann::json& request);
 
-    Engine& engine() { return *engine_; }
+    Host& host() { return *host_; }
+    Engine& engine() { return host_->engine(); }
     void runFrames(long long n);
     // Runs after every frame the session itself runs (the desktop draws it).
     void setFrameHook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
-    long long framesRun() const { return frames_; }
 
   private:
-    void launch(int64_t unix_time, bool set_clock);
+    // The front end's backends with the recording and scripted parts the operations need.
+    Engine::Backends backends();
     nlohmann::json op(const std::string& name, const nlohmann::json& req);
     nlohmann::json nodeInfo(const std::string& path);
     nlohmann::json state();
 
     void endVideo(AdResult result);
 
-    SimOptions options_;
-    BackendFactory factory_;
+    Host::BackendFactory factory_;
     std::function<void()> frame_hook_;
-    std::unique_ptr<Engine> engine_;
+    // The current launch's doubles, set as the host makes its backends.
     HeadlessAudio* audio_ = nullptr;
     ScriptedAds* ads_ = nullptr;
-    LocalAds* local_ads_ = nullptr;
-    ScriptedHost* host_ = nullptr;
-    long long frames_ = 0;
+    ScriptedHost* host_activity_ = nullptr;
     bool ads_ready_ = true;
     bool host_available_ = false;
+    std::unique_ptr<Host> host_;
 };

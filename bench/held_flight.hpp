@@ -1,20 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
 
-#include "automation/sim_session.hpp"
+class Host;
 
-// A flight of the real game on the headless backend, started as a player starts one: the store
-// holds the plane, the menu opens, the ready screen's fight button starts the run. The
-// benchmarks then hold it at one load while they time its steps.
-class FlightScenario {
+// A flight of the real game on the headless backend, started by the shared flight scenario, then
+// held at one load while the benchmarks time its steps.
+class HeldFlight {
   public:
     // Plane 0-4 at a stored level (-1: the plane's top level); the plane cannot die, so the run
     // stays in flight, and sound is off, so the recorded sounds do not pile up.
-    FlightScenario(int plane, int level);
-    ~FlightScenario();
+    HeldFlight(int plane, int level);
+    ~HeldFlight();
 
     // Moves the run to `distance` and flies `seconds` there, so that its waves build up; the
     // distance then stays pinned, so the load stays that of the distance.
@@ -34,12 +31,8 @@ class FlightScenario {
   private:
     void keepAlive();
     void rearmPeak();
-    void request(const nlohmann::json& req);
-    // Past the one-second logo: the main menu is open.
-    void toMenu();
-    void call(const std::string& target, nlohmann::json args = nlohmann::json::array());
 
-    std::unique_ptr<SimSession> session_;
+    std::unique_ptr<Host> host_;
     int pinned_distance_ = 0;
     bool peak_ = false;
 };

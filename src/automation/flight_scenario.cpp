@@ -1,0 +1,70 @@
+#include "automation/flight_scenario.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/app.hpp"
+#include "game/flight/ui_game.hpp"
+#include "host/host.hpp"
+
+static_assert(std::tuple_size_v<decltype(Loadout::pilot_stars)> == App::JSY_NUM);
+static_assert(std::tuple_size_v<decltype(Loadout::items)> == App::ITEM_NUM);
+
+void runFrames(Host& host, int n) {
+    for (int i = 0; i < n; ++i) host.frame(Host::FRAME);
+}
+
+bool tapButton(Host& host, const Node* button) {
+    Input& input = host.engine().input;
+    auto p = input.tapPoint(button);
+    if (!p) return false;
+    input.queue(Input::Phase::Down, *p);
+    input.queue(Input::Phase::Up, *p);
+    runFrames(host, 2);
+    return true;
+}
+
+// The logo, then the tables loading under their cover.
+static void waitForMenu(Host& host) {
+    App* app = App::share();
+    for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i)
+        runFrames(host, 1);
+}
+
+static void save(Host& host, Loadout l) {
+    // The plane's top level is in the tables, known once they have loaded.
+    if (l.level < 0) {
+        waitForMenu(host);
+        l.level = App::getPlaneData(l.plane, 3) - 1;
+    }
+    Prefs& p = host.engine().prefs;
+    auto key = [](const char* k, int i) { return std::string(k) + std::to_string(i); };
+    p.setInt(key("plane_open", l.plane), 1);
+    p.setInt(key("plane_level", l.plane), l.level);
+    p.setInt("plane_index", l.plane);
+    // Enough seats for every pilot of the loadout (three are always open).
+    int wanted = 0;
+    for (int st : l.pilot_stars) wanted += st > 0;
+    for (int i = 3; i < std::min(wanted, App::JSY_NUM); ++i) p.setInt(key("jsy_place_open", i), 1);
+    int seats = std::max(3, wanted), seated = 0;
+    for (int i = 0; i < App::JSY_NUM; ++i) {
+        int st = std::clamp(l.pilot_stars[i], 0, App::JSY_MAX_STAR);
+        p.setInt(key("jsy_star", i), st);
+        p.setInt(key("jsy_open", i), st > 0);
+        bool fight = st > 0 && seated < seats;
+        seated += fight;
+        p.setInt(key("jsy_fight", i), fight);
+    }
+    for (int i = 0; i < App::ITEM_NUM; ++i) p.setInt(key("item_has_num", i), l.items[i]);
+}
+
+bool FlightScenario::start(Host& host) const {
+    if (sound_off) host.engine().prefs.setInt("is_sound", 0);
+    if (loadout) save(host, *loadout);
+    if (sound_off || loadout) host.relaunch();
+    waitForMenu(host);
+    App* app = App::share();
+    return tapButton(host, app->ui_menu->find("btn_start")) &&
+           tapButton(host, app->ui_ready->find("btn_fight")) && UI_Game::share() &&
+           app->ui_game->shown();
+}

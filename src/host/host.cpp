@@ -1,0 +1,65 @@
+#include "host/host.hpp"
+
+#include <map>
+
+#include "engine/headless/headless_audio.hpp"
+#include "engine/headless/scripted_ads.hpp"
+#include "engine/local_ads.hpp"
+#include "game/scene/game_scene.hpp"
+
+std::string defaultDataDir() {
+    return assetsDir() + "/data";
+}
+
+static std::optional<int64_t> startingClock(const std::optional<LocalDateTime>& local) {
+    if (!local) return std::nullopt;
+    Clock c;
+    c.setLocal(*local);
+    return c.unixSeconds();
+}
+
+Host::Host(HostOptions options, BackendFactory make_backends)
+    : options_(std::move(options)), make_backends_(std::move(make_backends)) {
+    launch(startingClock(options_.clock));
+}
+
+Host::~Host() = default;
+
+void Host::relaunch() {
+    std::optional<int64_t> clock;
+    if (engine_->clock.mode() == Clock::Mode::Virtual) clock = engine_->clock.unixSeconds();
+    launch(clock);
+}
+
+void Host::launch(std::optional<int64_t> clock) {
+    // An in-memory store lives in the engine: carry its keys over to the next launch.
+    std::map<std::string, Prefs::Value> carried;
+    if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
+    local_ads_ = nullptr;
+    engine_.reset();
+    Engine::Backends b = make_backends_ ? make_backends_() : Engine::Backends{};
+    if (!b.audio) b.audio = std::make_unique<HeadlessAudio>();
+    if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
+    local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
+    engine_ = std::make_unique<Engine>(std::move(b));
+    engine_->log.setConsoleLevelWarn();
+    if (clock) engine_->clock.setUnixSeconds(*clock);
+    engine_->random.seed(options_.seed);
+    std::string note = engine_->prefs.open(options_.store);
+    if (!note.empty()) engine_->log.warn(note);
+    for (auto& [key, value] : carried) {
+        if (auto* i = std::get_if<long long>(&value))
+            engine_->prefs.setInt(key, static_cast<int>(*i));
+        else
+            engine_->prefs.setString(key, std::get<std::string>(value));
+    }
+    bootGame(options_.data_dir.empty() ? defaultDataDir() : options_.data_dir);
+}
+
+void Host::frame(double real_seconds) {
+    if (local_ads_ && local_ads_->showing())
+        engine_->dispatch([&] { local_ads_->update(real_seconds); });
+    else
+        engine_->frame(real_seconds);
+    ++frames_;
+}
