@@ -1,10 +1,12 @@
 #include "automation/sim_session.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "automation/bindings.hpp"
 #include "automation/registry.hpp"
+#include "automation/state_hash.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
@@ -231,6 +233,13 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "state") {
         onlyFields(req, {});
         return state();
+    }
+    if (name == "hash") {
+        onlyFields(req, {});
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx",
+                      static_cast<unsigned long long>(stateHash(eng, state())));
+        return {{"hash", hex}};
     }
     if (name == "node") {
         onlyFields(req, {"path"});
