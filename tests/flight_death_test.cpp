@@ -60,10 +60,7 @@ TEST_F(FlightTest, FlightDeathRelaySwapsToTheStrongestOtherPlane) {
 }
 
 TEST_F(FlightTest, FlightDeathExtraLifeOfPlaneOne) {
-    toMenu();
-    App::plane_open[1] = 1;
-    App::plane_index = 1;
-    call("UI_Ready.btnFight");
+    startFlight({Loadout{.plane = 1}});
     EXPECT_EQ(UI_Game::can_dead_count, 1);
     call("UI_Game.dealDead", {10});
     EXPECT_EQ(UI_Game::dead_state, 0);
@@ -75,10 +72,8 @@ TEST_F(FlightTest, FlightDeathExtraLifeOfPlaneOne) {
 }
 
 TEST_F(FlightTest, FlightDeathLastSprintThenReliveOnceThenGameOver) {
-    toMenu();
-    App::item_has_num[5] = 1;
+    startFlight({Loadout{.items = {0, 0, 0, 0, 0, 1}}});
     App::total_diamond = 120;
-    call("UI_Ready.btnFight");
     call("UI_Game.dealDead", {10});
     seconds(0.6);
     EXPECT_EQ(UI_Game::dead_state, 2);

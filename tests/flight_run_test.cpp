@@ -149,10 +149,8 @@ struct CarryCase {
 class FlightCarriedItems : public FlightTest, public ::testing::WithParamInterface<CarryCase> {};
 
 TEST_P(FlightCarriedItems, TakeUpToTheLimitAndGiveBackWhatIsLeft) {
-    toMenu();
     const CarryCase& c = GetParam();
-    App::item_has_num[0] = c.owned;
-    call("UI_Ready.btnFight");
+    startFlight({Loadout{.items = {c.owned, 0, 0, 0, 0, 0}}});
     EXPECT_EQ(App::daoju_max_num[0], 3);
     EXPECT_EQ(UI_Game::game_item1_num, c.carried);
     EXPECT_EQ(App::item_has_num[0], c.owned - c.carried);
@@ -186,9 +184,7 @@ TEST_F(FlightTest, FlightRunPauseFreezesAndQuitSettles) {
 }
 
 TEST_F(FlightTest, FlightRunStartSprintOfferIsWithdrawnAfterTwoSeconds) {
-    toMenu();
-    App::item_has_num[2] = 1;
-    call("UI_Ready.btnFight");
+    startFlight({Loadout{.items = {0, 0, 1, 0, 0, 0}}});
     EXPECT_TRUE(node("UI_Game.btn_start")["shown"]);
     seconds(1.9);
     EXPECT_TRUE(node("UI_Game.btn_start")["shown"]);
