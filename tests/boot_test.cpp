@@ -90,10 +90,14 @@ TEST_F(BootTest, AutomationAnswersBadInputWithClearErrors) {
          {R"({"op":"frames","n":"ten"})", R"({"op":"call","target":"No.such"})",
           R"({"op":"get","field":"App.nothing"})", R"({"op":"frames","n":1,"x":2})",
           R"({"op":"call","target":"App.addMoney","args":[0]})", R"([1,2])",
-          R"({"op":"video","result":"finished"})", R"({"op":"node","path":"UI_Menu.nope"})"}) {
+          R"({"op":"video","result":"finished"})", R"({"op":"node","path":"UI_Menu.nope"})",
+          R"({"op":"node","path":"App.ui_ts[one]"})",
+          R"({"op":"node","path":"App.ui_ts[99999999999999999999999]"})", "\xff{\"op\":\"state\"}",
+          "{\"op\":\"\xe7\xab"}) {
         auto answer = session->handle(std::string(bad));
         EXPECT_FALSE(answer["ok"]) << bad;
         EXPECT_FALSE(answer.value("error", "").empty()) << bad;
+        EXPECT_NO_THROW(answerLine(answer)) << bad;
     }
 }
 

@@ -197,3 +197,11 @@ TEST_F(EngineTest, FileRequestsCompleteOnALaterFrame) {
     EXPECT_TRUE(done);
     EXPECT_FALSE(ok);
 }
+
+TEST_F(EngineTest, AnyOtherExceptionIsABugThatLeavesTheLoop) {
+    struct OutOfRange : Component {
+        void fixedTick() override { (void)std::vector<int>{}.at(1); }
+    };
+    root().addChild("bug").add<OutOfRange>();
+    EXPECT_THROW(frames(2), std::out_of_range);
+}

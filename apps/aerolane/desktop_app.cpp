@@ -223,7 +223,7 @@ bool DesktopApp::runScript(std::istream& in, std::ostream& out) {
             answer = session_->handle(line);
         }
         all_ok = all_ok && answer.value("ok", false);
-        out << answer.dump() << "\n" << std::flush;
+        out << answerLine(answer) << "\n" << std::flush;
     }
     return all_ok;
 }

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "desktop_app.hpp"
 #include "paths.hpp"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
             }
         }
         return ok ? 0 : 1;
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
+        // What the platform failed at: SDL, the window, the fonts, the store.
         std::cerr << "aerolane: " << e.what() << "\n";
         return 2;
     }

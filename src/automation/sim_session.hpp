@@ -20,6 +20,10 @@ struct SimOptions {
     std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS" local; empty: the real time
 };
 
+// An answer as one line of text. A request that was not UTF-8 is quoted in its answer's error,
+// and its stray bytes come out as U+FFFD, so that writing an answer never fails.
+std::string answerLine(const nlohmann::json& answer);
+
 // The real game on the headless backend, driven one JSON request at a time.
 class SimSession {
   public:
@@ -27,6 +31,8 @@ class SimSession {
     // Backends it leaves empty are the headless ones; sounds are recorded either way.
     using BackendFactory = std::function<Engine::Backends()>;
 
+    // Throws std::invalid_argument for a clock that does not parse, std::runtime_error for a
+    // store that cannot be opened.
     explicit SimSession(SimOptions options, BackendFactory factory = {});
     ~SimSession();
 
