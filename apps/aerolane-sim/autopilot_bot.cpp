@@ -419,6 +419,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     o.seed = options.seed * 1000003u + static_cast<unsigned>(index) * 7919u + 1u;
     o.clock = "2026-06-01 12:00:00";
     o.data_dir = options.data_dir;
+    o.keep_log = false;
     std::string copy;
     if (!config.profile.empty()) {
         copy = (fs::temp_directory_path() / ("aerolane-autopilot-" + std::to_string(::getpid()) +

@@ -65,6 +65,7 @@ DesktopApp::DesktopApp(const DesktopOptions& o)
     so.store = o.store;
     so.data_dir = o.data_dir;
     so.seed = o.seed;
+    so.keep_log = o.keep_log;
     session_ = std::make_unique<SimSession>(so, [this] { return makeBackends(); });
     session_->setFrameHook([this] {
         pollEvents(false);

@@ -19,6 +19,7 @@ struct DesktopOptions {
     std::string data_dir;
     bool fullscreen = false;
     unsigned seed = 1;
+    bool keep_log = false;  // for a script's "log" requests
 };
 
 // The game in a window: SDL's window, renderer, sound and input around the real game. The

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         } else {
             opt.seed = static_cast<unsigned>(std::time(nullptr));
         }
+        opt.keep_log = !script.empty();
         DesktopApp app(opt);
         if (bench > 0) {
             app.bench(bench, std::cout);

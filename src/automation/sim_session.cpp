@@ -83,6 +83,12 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
     // An in-memory store lives in the engine: carry its keys over to the next launch.
     std::map<std::string, Prefs::Value> carried;
     if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
+    // So does the log: lines not yet taken and the warnings counted belong to the session.
+    Log log;
+    if (engine_)
+        log = std::move(engine_->log);
+    else if (options_.keep_log)
+        log.keepLines();
     engine_.reset();
     Engine::Backends b = factory_ ? factory_() : Engine::Backends{};
     std::unique_ptr<HeadlessAudio> audio;
@@ -101,6 +107,7 @@ void SimSession::launch(int64_t unix_time, bool set_clock) {
     host_ = dynamic_cast<ScriptedHost*>(b.host.get());
     if (host_) host_->setAvailable(host_available_);
     engine_ = std::make_unique<Engine>(std::move(b));
+    engine_->log = std::move(log);
     engine_->log.setConsoleLevelWarn();
     if (set_clock) {
         engine_->clock.setUnixSeconds(unix_time);

@@ -18,6 +18,8 @@ struct SimOptions {
     std::string store = ":memory:";
     unsigned seed = 1;
     std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS" local; empty: the real time
+    // Keep every log line for the "log" request; off for a front end that never answers one.
+    bool keep_log = true;
 };
 
 // An answer as one line of text. A request that was not UTF-8 is quoted in its answer's error,
@@ -40,6 +42,7 @@ class SimSession {
     nlohmann::json handle(const std::string& line);
     nlohmann::json handle(const nlohmann::json& request);
 
+    // The engine of the current launch; a relaunch makes a new one, and the log moves over.
     Engine& engine() { return *engine_; }
     void runFrames(long long n);
     // Runs after every frame the session itself runs (the desktop draws it).
