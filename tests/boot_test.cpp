@@ -124,6 +124,7 @@ TEST_P(DayResetTest, CountersFollowTheCalendarDate) {
     EXPECT_EQ(prefs["free_gold_count0"], c.resets ? 0 : 4);
     EXPECT_EQ(prefs["free_diamond_count"], c.resets ? 0 : 6);
     EXPECT_EQ(prefs["free_gold_state0"], 1);  // cooldowns are not the reset's business
+    ExpectedLog{}.check(s.engine().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,4 +193,7 @@ TEST(BootData, ABrokenTableKeepsTheLoadingCoverUpWithTheProblem) {
     EXPECT_TRUE(load["shown"]);
     auto err = s.handle(json{{"op", "node"}, {"path", "App.ui_load/txt_error"}});
     EXPECT_NE(err["text"].get<std::string>().find("enemy_data.csv"), std::string::npos);
+    ExpectedLog log;
+    log.add("data table: enemy_data.csv: ");
+    log.check(s.engine().log);
 }

@@ -383,6 +383,13 @@ class Bot {
     std::mt19937 hand_;
 };
 
+// In normal play nothing warns: a warning is a fault of the game or of its tables.
+void checkLog(const Log& log, FlightResult& r) {
+    for (const std::string& line : log.firstWarnings()) r.broken.push_back("warning: " + line);
+    long long more = log.warningCount() - static_cast<long long>(log.firstWarnings().size());
+    if (more > 0) r.broken.push_back("and " + std::to_string(more) + " more warnings");
+}
+
 // Writes the configuration into the store the way the game saves it, then relaunches.
 void setUp(SimSession& s, const PilotConfig& c) {
     Prefs& p = s.engine().prefs;
@@ -434,6 +441,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         setUp(session, config);
         Bot bot(session, config, o.seed ^ 0x5bd1e995u);
         r = options.check ? bot.flyAndCheck(options.max_seconds) : bot.fly(options.max_seconds);
+        if (options.check) checkLog(session.engine().log, r);
     }
     if (!copy.empty()) fs::remove(copy);
     r.index = index;

@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
     pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time");
     pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
     pilot->add_option("--report", report, "write an HTML report with plots");
-    pilot->add_flag("--check", ap.check,
-                    "soak checks: invariants after each flight (exit 1 when one breaks)");
+    pilot->add_flag(
+        "--check", ap.check,
+        "soak checks: invariants and no warning after each flight (exit 1 when one breaks)");
 
     CLI11_PARSE(cli, argc, argv);
 
