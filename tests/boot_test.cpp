@@ -90,10 +90,14 @@ TEST_F(BootTest, AutomationAnswersBadInputWithClearErrors) {
          {R"({"op":"frames","n":"ten"})", R"({"op":"call","target":"No.such"})",
           R"({"op":"get","field":"App.nothing"})", R"({"op":"frames","n":1,"x":2})",
           R"({"op":"call","target":"App.addMoney","args":[0]})", R"([1,2])",
-          R"({"op":"video","result":"finished"})", R"({"op":"node","path":"UI_Menu.nope"})"}) {
+          R"({"op":"video","result":"finished"})", R"({"op":"node","path":"UI_Menu.nope"})",
+          R"({"op":"node","path":"App.ui_ts[one]"})",
+          R"({"op":"node","path":"App.ui_ts[99999999999999999999999]"})", "\xff{\"op\":\"state\"}",
+          "{\"op\":\"\xe7\xab"}) {
         auto answer = session->handle(std::string(bad));
         EXPECT_FALSE(answer["ok"]) << bad;
         EXPECT_FALSE(answer.value("error", "").empty()) << bad;
+        EXPECT_NO_THROW(answerLine(answer)) << bad;
     }
 }
 
@@ -121,6 +125,7 @@ TEST_P(DayResetTest, CountersFollowTheCalendarDate) {
     EXPECT_EQ(prefs["free_gold_count0"], c.resets ? 0 : 4);
     EXPECT_EQ(prefs["free_diamond_count"], c.resets ? 0 : 6);
     EXPECT_EQ(prefs["free_gold_state0"], 1);  // cooldowns are not the reset's business
+    ExpectedLog{}.check(s.engine().log);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,4 +194,7 @@ TEST(BootData, ABrokenTableKeepsTheLoadingCoverUpWithTheProblem) {
     EXPECT_TRUE(load["shown"]);
     auto err = s.handle(json{{"op", "node"}, {"path", "App.ui_load/txt_error"}});
     EXPECT_NE(err["text"].get<std::string>().find("enemy_data.csv"), std::string::npos);
+    ExpectedLog log;
+    log.add("data table: enemy_data.csv: ");
+    log.check(s.engine().log);
 }

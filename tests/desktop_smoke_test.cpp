@@ -22,10 +22,11 @@ struct Step {
     const char* shown_after;  // a screen that must be shown once the request is answered
 };
 
-std::vector<json> runDesktop(const fs::path& script) {
+// The answers on standard output; standard error goes to `errors`.
+std::vector<json> runDesktop(const fs::path& script, const fs::path& errors) {
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
                       AEROLANE_DESKTOP_PATH + "' --store :memory: --script '" + script.string() +
-                      "' 2>/dev/null";
+                      "' 2>'" + errors.string() + "'";
     std::vector<json> answers;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return answers;
@@ -85,7 +86,7 @@ TEST(DesktopSmoke, MenuToFlightToResultsAndBackWithScreenshots) {
         for (auto& l : lines) out << l << "\n";
     }
 
-    auto answers = runDesktop(script);
+    auto answers = runDesktop(script, dir / "stderr.txt");
     ASSERT_EQ(answers.size(), lines.size()) << "the desktop build stopped early";
     size_t i = 0;
     std::vector<json> shot_answers;
@@ -109,6 +110,10 @@ TEST(DesktopSmoke, MenuToFlightToResultsAndBackWithScreenshots) {
     // A frame of one flat colour (nothing drawn) has a handful of colours; art has thousands.
     for (const json& a : shot_answers) EXPECT_GT(a["colours"].get<int>(), 200) << a.dump();
     EXPECT_NE(shot_answers[0]["fingerprint"], shot_answers[1]["fingerprint"]);
+    // Sprites, sounds and fonts all load: nothing warns.
+    std::ifstream errors(dir / "stderr.txt");
+    for (std::string line; std::getline(errors, line);)
+        EXPECT_EQ(line.find("[warning]"), std::string::npos) << line;
     fs::remove_all(dir);
 }
 

@@ -8,8 +8,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
+#include "expected_log.hpp"
 
-// A bare engine with the headless backend and an in-memory store, no game.
+// A bare engine with the headless backend and an in-memory store, no game. A warning the test
+// did not declare with expectLog fails it.
 class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
@@ -22,7 +24,10 @@ class EngineTest : public ::testing::Test {
     void frames(int n, double seconds = 1.0 / 60) {
         for (int i = 0; i < n; ++i) eng->frame(seconds);
     }
+    void expectLog(std::string part) { expected_log.add(std::move(part)); }
+    void TearDown() override { expected_log.check(eng->log); }
     std::unique_ptr<Engine> eng;
+    ExpectedLog expected_log;
 };
 
 // Records what the loop asks of it, for order and activity checks.

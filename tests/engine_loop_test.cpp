@@ -197,3 +197,33 @@ TEST_F(EngineTest, FileRequestsCompleteOnALaterFrame) {
     EXPECT_TRUE(done);
     EXPECT_FALSE(ok);
 }
+
+// Writes to the store and then reads a cell that is not there, as a tick over a broken table.
+struct BrokenTableTick : Component {
+    int ticks = 0;
+    void fixedTick() override {
+        Engine::get().prefs.setInt("ticks", ++ticks);
+        throw DataError("enemy_data.csv", 3, 7, "the cell is missing");
+    }
+};
+
+TEST_F(EngineTest, ADataErrorAbandonsOnlyItsEventKeepsItsWritesAndWarnsOncePerCell) {
+    expectLog("data error: enemy_data.csv: row 3, column 7: the cell is missing");
+    auto& broken = root().addChild("broken").add<BrokenTableTick>();
+    auto& after = root().addChild("after").add<Probe>();
+    long long commits = eng->prefs.commits();
+    frames(6);  // five fixed steps
+    EXPECT_EQ(broken.ticks, 5);
+    EXPECT_EQ(after.fixed, 5);
+    EXPECT_EQ(eng->prefs.commits() - commits, 5);
+    EXPECT_EQ(eng->prefs.getInt("ticks", 0), 5);
+    EXPECT_EQ(eng->log.warningCount(), 1);
+}
+
+TEST_F(EngineTest, AnyOtherExceptionIsABugThatLeavesTheLoop) {
+    struct OutOfRange : Component {
+        void fixedTick() override { (void)std::vector<int>{}.at(1); }
+    };
+    root().addChild("bug").add<OutOfRange>();
+    EXPECT_THROW(frames(2), std::out_of_range);
+}

@@ -7,10 +7,12 @@
 
 #include "automation/sim_session.hpp"
 #include "engine/engine.hpp"
+#include "expected_log.hpp"
 #include "game/core/app.hpp"
 
 // The real game on the headless backend: in-memory store, seed 1, a set clock. Tests drive it
-// with automation requests (`sim(...)`) or by calling the game directly.
+// with automation requests (`sim(...)`) or by calling the game directly. A warning the test
+// did not declare with expectLog fails it.
 class GameTest : public ::testing::Test {
   protected:
     GameTest() {
@@ -35,5 +37,8 @@ class GameTest : public ::testing::Test {
     // Past the one-second logo: the main menu is open.
     void toMenu() { seconds(1.1); }
     Engine& eng() { return session->engine(); }
+    void expectLog(std::string part) { expected_log.add(std::move(part)); }
+    void TearDown() override { expected_log.check(eng().log); }
     std::unique_ptr<SimSession> session;
+    ExpectedLog expected_log;
 };

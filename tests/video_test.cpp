@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game_fixture.hpp"
 
 using nlohmann::json;
@@ -19,6 +21,7 @@ TEST_F(VideoTest, WithTheHostUnreachableTheAdsFallbackPaysTheMenuFreeGold) {
 }
 
 TEST_F(VideoTest, SkippedOrFailedVideosPayNothing) {
+    expectLog("The ad did not finish due to an error.");
     for (const char* result : {"skipped", "failed"}) {
         call("UI_Diamond.btnFree");
         sim({{"op", "video"}, {"result", result}});
@@ -28,6 +31,17 @@ TEST_F(VideoTest, SkippedOrFailedVideosPayNothing) {
     auto lines = sim({{"op", "log"}})["lines"];
     EXPECT_EQ(lines[lines.size() - 2], "Skipped");
     EXPECT_EQ(lines.back(), "The ad did not finish due to an error.");
+}
+
+TEST_F(VideoTest, LogLinesNotYetTakenOutliveARelaunch) {
+    expectLog("The ad did not finish due to an error.");
+    call("UI_Diamond.btnFree");
+    sim({{"op", "video"}, {"result", "failed"}});
+    sim({{"op", "relaunch"}});
+    auto lines = sim({{"op", "log"}})["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "The ad did not finish due to an error."),
+              lines.end())
+        << lines.dump();
 }
 
 TEST_F(VideoTest, AdsNotReadyShowsNothing) {

@@ -37,7 +37,7 @@ struct AutopilotOptions {
     bool progress = true;
     // Soak checks: after each flight a second one starts from the result screen, and the
     // invariants are checked (balances and stock never negative, at most 5 hit points, at most
-    // 15 stars, nothing of a flight outlives the next flight's start).
+    // 15 stars, nothing of a flight outlives the next flight's start, no warning in the log).
     bool check = false;
 };
 

@@ -365,6 +365,13 @@ class Bot {
     std::mt19937 hand_;
 };
 
+// In normal play nothing warns: a warning is a fault of the game or of its tables.
+void checkLog(const Log& log, FlightResult& r) {
+    for (const std::string& line : log.firstWarnings()) r.broken.push_back("warning: " + line);
+    long long more = log.warningCount() - static_cast<long long>(log.firstWarnings().size());
+    if (more > 0) r.broken.push_back("and " + std::to_string(more) + " more warnings");
+}
+
 }  // namespace
 
 FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index) {
@@ -372,6 +379,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     o.seed = options.seed * 1000003u + static_cast<unsigned>(index) * 7919u + 1u;
     o.clock = LocalDateTime{2026, 6, 1, 12, 0, 0};
     o.data_dir = options.data_dir;
+    o.keep_log = false;
     std::string copy;
     if (!config.profile.empty()) {
         copy = (fs::temp_directory_path() / ("aerolane-autopilot-" + std::to_string(::getpid()) +
@@ -390,6 +398,7 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         Bot bot(host, config, o.seed ^ 0x5bd1e995u);
         r = options.check ? bot.flyAndCheck(scenario, options.max_seconds)
                           : bot.fly(scenario, options.max_seconds);
+        if (options.check) checkLog(host.engine().log, r);
     }
     if (!copy.empty()) fs::remove(copy);
     r.index = index;

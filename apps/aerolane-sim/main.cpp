@@ -6,6 +6,7 @@
 #include "autopilot.hpp"
 
 #include "automation/sim_session.hpp"
+#include "engine/clock.hpp"
 #include "game/core/table_check.hpp"
 #include "host/host.hpp"
 
@@ -19,7 +20,13 @@ int main(int argc, char** argv) {
     script->add_option("--data", opt.data_dir, "folder of the ten tables");
     script->add_option("--store", opt.store, "preference store file, or :memory:");
     script->add_option("--seed", opt.seed, "seed of the random engine");
-    script->add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
+    script->add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"")
+        ->check(
+            [](const std::string& text) {
+                LocalDateTime t;
+                return Clock::parseLocal(text, t) ? "" : "takes \"YYYY-MM-DD HH:MM:SS\"";
+            },
+            "LOCAL TIME");
 
     std::string folder;
     auto* check = cli.add_subcommand("check-data", "validate a folder of tables");
@@ -47,8 +54,9 @@ int main(int argc, char** argv) {
     pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time");
     pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
     pilot->add_option("--report", report, "write an HTML report with plots");
-    pilot->add_flag("--check", ap.check,
-                    "soak checks: invariants after each flight (exit 1 when one breaks)");
+    pilot->add_flag(
+        "--check", ap.check,
+        "soak checks: invariants and no warning after each flight (exit 1 when one breaks)");
 
     CLI11_PARSE(cli, argc, argv);
 
@@ -85,7 +93,14 @@ int main(int argc, char** argv) {
             std::cerr << "aerolane-sim autopilot: " << e.what() << "\n";
             return 2;
         }
-        auto results = runAutopilot(configs, ap);
+        std::vector<std::vector<FlightResult>> results;
+        try {
+            results = runAutopilot(configs, ap);
+        } catch (const std::runtime_error& e) {
+            // A job could not start, or it ended without finishing its flights.
+            std::cerr << "aerolane-sim autopilot: " << e.what() << "\n";
+            return 1;
+        }
         for (size_t c = 0; c < configs.size(); ++c)
             std::cout << summaryJson(configs[c], results[c]) << "\n";
         bool broken = false;
@@ -119,9 +134,10 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            std::cout << session.handle(line).dump() << "\n" << std::flush;
+            std::cout << answerLine(session.handle(line)) << "\n" << std::flush;
         }
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
+        // The store: it could not be opened, or a write did not go through.
         std::cerr << "aerolane-sim: " << e.what() << "\n";
         return 2;
     }

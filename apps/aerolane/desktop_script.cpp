@@ -37,7 +37,7 @@ bool DesktopScript::run(std::istream& in, std::ostream& out) {
             answer = session_->handle(line);
         }
         all_ok = all_ok && answer.value("ok", false);
-        out << answer.dump() << "\n" << std::flush;
+        out << answerLine(answer) << "\n" << std::flush;
     }
     return all_ok;
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "desktop_app.hpp"
 #include "desktop_bench.hpp"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         } else {
             opt.game.seed = static_cast<unsigned>(std::time(nullptr));
         }
+        opt.game.keep_log = !script.empty();
         DesktopApp app(opt);
         // The game in the window: the automation session's for a script, otherwise one of its
         // own. Either ends before the window.
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
             }
         }
         return ok ? 0 : 1;
-    } catch (const std::exception& e) {
+    } catch (const std::runtime_error& e) {
+        // What the platform failed at: SDL, the window, the fonts, the store.
         std::cerr << "aerolane: " << e.what() << "\n";
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "automation/sim_session.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -7,6 +8,7 @@
 #include "automation/bindings.hpp"
 #include "automation/registry.hpp"
 #include "automation/state_hash.hpp"
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
@@ -20,7 +22,21 @@ static const char* TAGS[] = {"role",   "role_wide", "enemy", "bullet_role", "bul
 
 namespace {
 
-// Records every start and stop like the headless backend, then lets the front end's play it.
+// An automation call is one event, as a handler the loop runs is; it ends however the call is
+// left, so that a data error keeps what the call wrote before it.
+class CallEvent {
+  public:
+    explicit CallEvent(Prefs& prefs) : prefs_(prefs) { prefs_.beginEvent(); }
+    // May throw: committing is a write, and a failed write is the store's error to report.
+    ~CallEvent() noexcept(false) { prefs_.endEvent(); }
+    CallEvent(const CallEvent&) = delete;
+    CallEvent& operator=(const CallEvent&) = delete;
+
+  private:
+    Prefs& prefs_;
+};
+
+// Records every start and stop like the headless backend, then lets the real one play it.
 class RecordingAudio : public HeadlessAudio {
   public:
     explicit RecordingAudio(std::unique_ptr<AudioBackend> inner) : inner_(std::move(inner)) {}
@@ -83,6 +99,14 @@ json SimSession::handle(const std::string& line) {
     return handle(req);
 }
 
+static json refused(const std::exception& e) {
+    return {{"ok", false}, {"error", e.what()}};
+}
+
+// Answers a bad request, and a data error the game met while serving one (an operation is
+// abandoned as the loop abandons an event). Nothing else is an answer: a programming error (an
+// index out of range deep in the game) is left to end the process, and a failing store to the
+// front end, which reports it and stops.
 json SimSession::handle(const json& req) {
     try {
         if (!req.is_object() || !req.contains("op") || !req["op"].is_string())
@@ -90,9 +114,15 @@ json SimSession::handle(const json& req) {
         json answer = op(req["op"].get<std::string>(), req);
         answer["ok"] = true;
         return answer;
-    } catch (const std::exception& e) {
-        return {{"ok", false}, {"error", e.what()}};
+    } catch (const RegistryError& e) {
+        return refused(e);
+    } catch (const DataError& e) {
+        return refused(e);
     }
+}
+
+std::string answerLine(const json& answer) {
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 static void onlyFields(const json& req, std::initializer_list<const char*> allowed) {
@@ -119,7 +149,9 @@ json SimSession::nodeInfo(const std::string& path) {
     size_t index = 0;
     if (auto bracket = head.find('['); bracket != std::string::npos) {
         if (head.back() != ']') throw RegistryError("bad node path " + path);
-        index = std::stoul(head.substr(bracket + 1, head.size() - bracket - 2));
+        const char* last = &head.back();
+        auto [end, error] = std::from_chars(head.data() + bracket + 1, last, index);
+        if (error != std::errc{} || end != last) throw RegistryError("bad node path " + path);
         head = head.substr(0, bracket);
     }
     auto nodes = Registry::instance().nodes(head);
@@ -196,14 +228,13 @@ json SimSession::op(const std::string& name, const json& req) {
         json args = req.value("args", json::array());
         json select = req.value("select", json(nullptr));
         json result;
-        eng.prefs.beginEvent();
         try {
+            CallEvent event(eng.prefs);
             result = r.invoke(target, args, select);
-        } catch (...) {
-            eng.prefs.endEvent();
-            throw;
+        } catch (const BadArgument& e) {
+            // The operation refused an argument of the script's own.
+            throw RegistryError(e.what());
         }
-        eng.prefs.endEvent();
         eng.scene.flushDestroyed();
         return result.is_null() ? json::object() : json{{"result", result}};
     }

@@ -11,6 +11,10 @@ class HeadlessAudio;
 class ScriptedAds;
 class ScriptedHost;
 
+// An answer as one line of text. A request that was not UTF-8 is quoted in its answer's error,
+// and its stray bytes come out as U+FFFD, so that writing an answer never fails.
+std::string answerLine(const nlohmann::json& answer);
+
 // The real game on a host, driven one JSON request at a time.
 class SimSession {
   public:
@@ -25,6 +29,7 @@ class SimSession {
     nlohmann::json handle(const nlohmann::json& request);
 
     Host& host() { return *host_; }
+    // The engine of the current launch; a relaunch makes a new one, and the log moves over.
     Engine& engine() { return host_->engine(); }
     void runFrames(long long n);
     // Runs after every frame the session itself runs (the desktop draws it).

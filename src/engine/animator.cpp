@@ -1,5 +1,7 @@
 #include "engine/animator.hpp"
 
+#include <stdexcept>
+
 #include "engine/engine.hpp"
 #include "engine/tsv.hpp"
 
@@ -8,7 +10,7 @@ std::string ClipCatalog::parse(const std::string& text) {
         if (f.size() < 3) return "expected name, seconds and loops";
         try {
             add(f[0], std::stof(f[1]), f[2] == "1");
-        } catch (const std::exception&) {
+        } catch (const std::logic_error&) {  // stof: not a number, or out of range
             return "bad seconds '" + f[1] + "'";
         }
         return {};

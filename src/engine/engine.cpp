@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/uncaught.hpp"
+
 Engine* Engine::current_ = nullptr;
 
 void AudioSource::play() {
@@ -16,6 +18,7 @@ void AudioSource::stop() {
 Engine::Engine(Backends b)
     : clock(b.clock), audio(std::move(b.audio)), ads(std::move(b.ads)), host(std::move(b.host)) {
     current_ = this;
+    endProcessOnUncaught();
     if (!host) host = std::make_unique<NoHostBridge>();
     scene.createRoot();
 }

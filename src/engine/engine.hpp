@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,7 +43,10 @@ class Engine {
     // One frame of `real_seconds`: input, fixed steps, frame tick, tweens and animations.
     void frame(double real_seconds);
     // Runs one event (a handler, tick, contact or callback) inside one store transaction.
-    // A data error or any other failure abandons the event with a warning; nothing escapes.
+    // A data error abandons the event with a warning that names the cell, once per cell; what
+    // the event wrote before it is committed all the same, and the game goes on. Anything else
+    // it throws is a programming error: it is not caught here nor anywhere above, so it ends
+    // the process (see uncaught.hpp).
     template <class F>
     void dispatch(F&& f) {
         prefs.beginEvent();
@@ -52,8 +54,6 @@ class Engine {
             f();
         } catch (const DataError& e) {
             reportDataError(e);
-        } catch (const std::exception& e) {
-            log.error(std::string("event abandoned: ") + e.what());
         }
         prefs.endEvent();
     }

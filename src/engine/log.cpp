@@ -10,7 +10,8 @@ Log::Log() {
 }
 
 void Log::keep(const std::string& line) {
-    // Bounded so that a long unattended run cannot grow it without end.
+    if (!keeping_) return;
+    // Bounded, for a reader that stops taking them.
     if (kept_.size() >= 10000) kept_.erase(kept_.begin(), kept_.begin() + 5000);
     kept_.push_back(line);
 }
@@ -22,11 +23,8 @@ void Log::info(const std::string& line) {
 
 void Log::warn(const std::string& line) {
     logger_->warn(line);
-    keep(line);
-}
-
-void Log::error(const std::string& line) {
-    logger_->error(line);
+    ++warning_count_;
+    if (first_warnings_.size() < FIRST_WARNINGS) first_warnings_.push_back(line);
     keep(line);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sprite_catalog.hpp"
 
+#include <stdexcept>
+
 #include "engine/tsv.hpp"
 
 std::string SpriteCatalog::parse(const std::string& text) {
@@ -7,7 +9,7 @@ std::string SpriteCatalog::parse(const std::string& text) {
         if (f.size() < 4) return "expected path, file, width, height";
         try {
             add(f[0], {f[1], {std::stof(f[2]), std::stof(f[3])}});
-        } catch (const std::exception&) {
+        } catch (const std::logic_error&) {  // stof: not a number, or out of range
             return "bad size";
         }
         return {};

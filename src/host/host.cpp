@@ -35,6 +35,12 @@ void Host::launch(std::optional<int64_t> clock) {
     // An in-memory store lives in the engine: carry its keys over to the next launch.
     std::map<std::string, Prefs::Value> carried;
     if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
+    // So does the log: lines not yet taken and the warnings counted belong to the host.
+    Log log;
+    if (engine_)
+        log = std::move(engine_->log);
+    else if (options_.keep_log)
+        log.keepLines();
     local_ads_ = nullptr;
     engine_.reset();
     Engine::Backends b = make_backends_ ? make_backends_() : Engine::Backends{};
@@ -42,6 +48,7 @@ void Host::launch(std::optional<int64_t> clock) {
     if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
     local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
     engine_ = std::make_unique<Engine>(std::move(b));
+    engine_->log = std::move(log);
     engine_->log.setConsoleLevelWarn();
     if (clock) engine_->clock.setUnixSeconds(*clock);
     engine_->random.seed(options_.seed);

@@ -17,6 +17,8 @@ struct HostOptions {
     unsigned seed = 1;               // the random engine's seed at every launch
     // The device's local date and time at the first launch; none: the backends' clock.
     std::optional<LocalDateTime> clock;
+    // Keep every log line for a script's "log" request; off for a front end that never asks.
+    bool keep_log = true;
 };
 
 // The game's own tables.

@@ -1,7 +1,7 @@
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bomb_layer.hpp"
@@ -77,8 +77,8 @@ int UI_Game::getItemIndex(int t_type) {
     } else if (t_type == 1) {
         kinds = BOX_DRAW;
     } else {
-        throw std::invalid_argument("UI_Game.getItemIndex: there is no draw " +
-                                    std::to_string(t_type) + " (0 or 1)");
+        throw BadArgument("UI_Game.getItemIndex: there is no draw " + std::to_string(t_type) +
+                          " (0 or 1)");
     }
     std::vector<int> lots;
     for (int k : kinds) lots.insert(lots.end(), App::item_data.cellInt(1, k), k);

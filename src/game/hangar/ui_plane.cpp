@@ -1,7 +1,6 @@
 #include "game/hangar/ui_plane.hpp"
 
-#include <stdexcept>
-
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/hangar/btn_plane.hpp"
 
@@ -114,7 +113,7 @@ void UI_Plane::dealMoney() {
 
 void UI_Plane::btnPlane(int index) {
     if (index < 0 || index >= App::PLANE_NUM)
-        throw std::out_of_range("UI_Plane.btnPlane: no plane " + std::to_string(index));
+        throw BadArgument("UI_Plane.btnPlane: no plane " + std::to_string(index));
     App::select_index_plane = index;
     dealPlane();
 }

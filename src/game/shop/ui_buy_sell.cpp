@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 
+#include "engine/bad_argument.hpp"
 #include "engine/node.hpp"
 #include "game/core/app.hpp"
 #include "game/shop/ui_ready.hpp"
@@ -21,8 +21,8 @@ int UI_BuySell::stock() const {
 
 void UI_BuySell::init(int type, int index) {
     if (index < 1 || index > App::ITEM_NUM)
-        throw std::out_of_range("UI_BuySell.init: item cards are 1 to " +
-                                std::to_string(App::ITEM_NUM) + ", not " + std::to_string(index));
+        throw BadArgument("UI_BuySell.init: item cards are 1 to " + std::to_string(App::ITEM_NUM) +
+                          ", not " + std::to_string(index));
     type_state = type;
     good_index = index;
     get_good_num = 0;
