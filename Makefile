@@ -1,6 +1,7 @@
 # One command each: `make play` builds and starts the game, `make test` runs every test in the
-# normal and the sanitizer build. Both install missing Debian packages first.
+# normal, the sanitizer and the clang build. Both install missing Debian packages first.
 JOBS ?= $(shell nproc)
+PRESETS := default asan clang
 
 .PHONY: deps build test play sim bench clean
 
@@ -12,12 +13,10 @@ build: deps
 	cmake --build --preset default -j $(JOBS)
 
 test: deps
-	cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS)
-	ctest --preset default -j $(JOBS)
-	cmake --preset asan >/dev/null
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	for p in $(PRESETS); do \
+	  cmake --preset $$p >/dev/null && cmake --build --preset $$p -j $(JOBS) && \
+	  ctest --preset $$p -j $(JOBS) || exit 1; \
+	done
 
 play: build
 	./build/default/aerolane
