@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
-#include "game/scene/game_scene.hpp"
 #include "game_fixture.hpp"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include "autopilot.hpp"
 
 #include "automation/sim_session.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
-#include "game/scene/game_scene.hpp"
 
 int main(int argc, char** argv) {
     CLI::App cli{"aerolane-sim: the game on the headless backend, for scripts and tools"};

@@ -12,7 +12,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
-#include "game/scene/game_scene.hpp"
+#include "game/core/assets_dir.hpp"
 #include "paths.hpp"
 
 static constexpr double FRAME = 1.0 / 60.0;

@@ -10,6 +10,7 @@
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game/scene/game_scene.hpp"
 
 using json = nlohmann::json;
