@@ -1,9 +1,11 @@
-# One command each: `make play` builds and starts the game, `make test` runs every test in the
-# normal, the sanitizer and the clang build. Both install missing Debian packages first.
+# One command each: `make play` builds and starts the game; `make test` runs every test in the
+# normal, the sanitizer and the clang build, then installs the game into a temporary prefix and
+# runs it from there. Both install missing Debian packages first. `make deb` builds the Debian
+# package in build/release.
 JOBS ?= $(shell nproc)
 PRESETS := default asan clang
 
-.PHONY: deps build test play sim bench clean
+.PHONY: deps build test play sim bench deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -17,6 +19,7 @@ test: deps
 	  cmake --preset $$p >/dev/null && cmake --build --preset $$p -j $(JOBS) && \
 	  ctest --preset $$p -j $(JOBS) || exit 1; \
 	done
+	tools/check-install.sh build/default
 
 play: build
 	./build/default/aerolane
@@ -26,6 +29,11 @@ sim: build
 
 bench: build
 	./build/default/aerolane_bench
+
+deb: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build
