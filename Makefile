@@ -1,11 +1,12 @@
 # One command each: `make play` builds and starts the game; `make test` runs every test in the
-# normal, the sanitizer and the clang build, then installs the game into a temporary prefix and
-# runs it from there. Both install missing Debian packages first. `make deb` builds the Debian
-# package in build/release.
+# normal, the sanitizer and the clang build, the tools' tests, and installs the game into a
+# temporary prefix to run it from there. Both install missing Debian packages first.
+# `make deb` builds the Debian package in build/release.
 JOBS ?= $(shell nproc)
 PRESETS := default asan clang
+PYTHON := /usr/bin/python3
 
-.PHONY: deps build test play sim bench deb clean
+.PHONY: deps build test tools-test play sim bench deb clean
 
 deps:
 	@tools/install-deps.sh
@@ -19,7 +20,14 @@ test: deps
 	  cmake --preset $$p >/dev/null && cmake --build --preset $$p -j $(JOBS) && \
 	  ctest --preset $$p -j $(JOBS) || exit 1; \
 	done
+	$(MAKE) --no-print-directory tools-test
 	tools/check-install.sh build/default
+
+# The generators' own tests, and the committed tables against their generator.
+tools-test:
+	$(PYTHON) -m unittest discover -s tools -p 'test_*.py'
+	for d in data sprites synth; do $(PYTHON) -m unittest discover -s tools/$$d || exit 1; done
+	$(PYTHON) tools/data/make_tables.py --check
 
 play: build
 	./build/default/aerolane

@@ -5,7 +5,8 @@ packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-js
           libcli11-dev libspdlog-dev libfmt-dev googletest libgtest-dev libbenchmark-dev
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
           # the package (dpkg-shlibdeps reads its libraries), the install check and the tools
-          dpkg-dev file git python3)
+          # (rsvg-convert renders the sprites)
+          dpkg-dev file git python3 librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
