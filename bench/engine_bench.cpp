@@ -7,8 +7,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
-#include "game/scene/game_scene.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
 #include "game_fixture.hpp"
 #include "host/host.hpp"

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasBox,
 TEST_F(FlightExtrasTest, FlightExtrasPickupHomesInAndIsEaten) {
     startQuietFlight();
     for (size_t k = 0; k < App::item_data.rows[1].size(); ++k)
-        App::item_data.rows[1][k] = k == 0 ? "1" : "0";
+        App::item_data.rows[1][k] = std::to_string(k == 0 ? 1 : 0);
     Node* role = game().sp_role;
     call("UI_Game.addItem", {1, role->pos.x + 80, role->pos.y + 60, 0});
     Node* item = game().item_layer->liveChildren().at(0);

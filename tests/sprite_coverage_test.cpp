@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <set>
 
-#include "game/scene/game_scene.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game_fixture.hpp"
 
 namespace fs = std::filesystem;

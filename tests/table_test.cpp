@@ -3,6 +3,10 @@
 #include "engine/data_error.hpp"
 #include "game/core/table.hpp"
 
+// Cells are written as std::string values: assigning a one-letter literal makes GCC 12 report a
+// false overlap (-Wrestrict) at -O3.
+using namespace std::string_literals;
+
 TEST(Table, TransposedLayoutFillsColumnsFromDataLines) {
     Table t = Table::parse("t.csv", "id,val\r\nhead,er\r\nk1,10\r\nk2,20");
     ASSERT_EQ(t.rowCount(), 2u);
@@ -49,10 +53,10 @@ TEST(Table, ACellWrittenAfterItWasReadIsReadAnew) {
     Table t = Table::parse("all_data.csv", "id,v\r\nh,h\r\nx,1.5\r\ny,7");
     EXPECT_EQ(t.cellInt(1, 1), 7);
     EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 1.5f);
-    t.rows[1][1] = "9";
-    t.rows[1][0] = "oops";
+    t.rows[1][1] = "9"s;
+    t.rows[1][0] = "oops"s;
     EXPECT_EQ(t.cellInt(1, 1), 9);
     EXPECT_THROW(t.cellFloat(1, 0), DataError);
-    t.rows[1][0] = "2";
+    t.rows[1][0] = "2"s;
     EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 2.f);
 }

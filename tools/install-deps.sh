@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs, only those that are missing.
 set -euo pipefail
-packages=(make cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libcli11-dev
-          libspdlog-dev libfmt-dev googletest libgtest-dev libbenchmark-dev
-          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei)
+packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-json3-dev
+          libcli11-dev libspdlog-dev libfmt-dev googletest libgtest-dev libbenchmark-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
+          # the package (dpkg-shlibdeps reads its libraries), the install check and the tools
+          # (rsvg-convert renders the sprites)
+          dpkg-dev file git python3 librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,7 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
-#include "game/scene/game_scene.hpp"
+#include "game/core/assets_dir.hpp"
 #include "paths.hpp"
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.

@@ -1,5 +1,6 @@
 #include "engine/files.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,12 @@ std::optional<std::string> Files::readNow(const std::string& address) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+std::string Files::executableDir() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string{} : exe.parent_path().string();
 }
 
 void Files::request(const std::string& address, Done done) {

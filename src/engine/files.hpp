@@ -19,6 +19,9 @@ class Files {
 
     // Immediate read, for the catalogs needed before the first frame.
     static std::optional<std::string> readNow(const std::string& address);
+    // The folder of the running executable, links resolved; empty where the system cannot tell
+    // (no /proc, as in the browser).
+    static std::string executableDir();
 
   private:
     struct Request {

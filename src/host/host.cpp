@@ -5,6 +5,7 @@
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game/scene/game_scene.hpp"
 
 std::string defaultDataDir() {

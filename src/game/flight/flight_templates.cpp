@@ -54,9 +54,10 @@ void registerEnemyAndBulletTemplates() {
     const std::string prefix = "buttle/";
     for (const auto& [path, entry] : eng.sprites.all()) {
         if (path.rfind(prefix, 0) != 0) continue;
-        scene.registerTemplate("pre/b" + path.substr(prefix.size()), [path](Node& n) {
+        // A copy, not a capture of the binding itself, which clang before 16 refuses.
+        scene.registerTemplate("pre/b" + path.substr(prefix.size()), [sprite = path](Node& n) {
             n.add<BulletRole>();
-            Node& img = kit::image(n, "img", path, {0, 0});
+            Node& img = kit::image(n, "img", sprite, {0, 0});
             makeTrigger(n, img.size, "bullet_role", hit::BULLET_ROLE, hit::ENEMY);
         });
     }

@@ -10,7 +10,8 @@ void refreshScreenBalances() {
 
 void UI_Gold::dealUI() {
     for (int i = 0; i < 3; ++i) {
-        txt_good[i]->text->str = "x" + std::to_string(t_get_gold[i]);
+        std::string gold = std::to_string(t_get_gold[i]);
+        txt_good[i]->text->str = "x" + gold;
         txt_diamond[i]->text->str = std::to_string(t_need_dia[i]);
     }
 }

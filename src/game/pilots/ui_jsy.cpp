@@ -116,7 +116,8 @@ void UI_Jsy::dealUI() {
     bool at_max = star >= App::JSY_MAX_STAR;
     int souls = App::jsy_soul[i];
     int need = App::getJsyNeedSoul(star, 0);
-    setText(txt_need_soul, std::to_string(souls) + (at_max ? "/--" : "/" + std::to_string(need)));
+    std::string needed = at_max ? "--" : std::to_string(need);
+    setText(txt_need_soul, std::to_string(souls) + "/" + needed);
     // At the top star nothing more is needed: the bar stays full under the max mark.
     img_need_lan->image->fill = need > 0 ? std::min(1.f, static_cast<float>(souls) / need) : 1.f;
     img_max->setShown(at_max);

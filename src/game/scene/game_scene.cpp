@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/assets_dir.hpp"
 #include "game/core/boot_screens.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/flight_overlays.hpp"
@@ -16,23 +17,19 @@
 #include "game/settings/settings_screen.hpp"
 #include "game/shop/ready_screen.hpp"
 
-std::string assetsDir() {
-    return AEROLANE_ASSETS;
-}
-
 static void loadCatalogs(Engine& eng) {
     std::string dir = assetsDir();
     if (auto text = Files::readNow(dir + "/sprites/catalog.tsv")) {
         std::string err = eng.sprites.parse(*text);
         if (!err.empty()) eng.log.warn("sprites/catalog.tsv: " + err);
     } else {
-        eng.log.warn("sprites/catalog.tsv is missing: sprites have no size");
+        eng.log.warn(dir + "/sprites/catalog.tsv is missing: sprites have no size");
     }
     if (auto text = Files::readNow(dir + "/anim/clips.tsv")) {
         std::string err = eng.clips.parse(*text);
         if (!err.empty()) eng.log.warn("anim/clips.tsv: " + err);
     } else {
-        eng.log.warn("anim/clips.tsv is missing: animations end at once");
+        eng.log.warn(dir + "/anim/clips.tsv is missing: animations end at once");
     }
 }
 

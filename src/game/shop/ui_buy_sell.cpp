@@ -8,6 +8,8 @@
 #include "game/core/app.hpp"
 #include "game/shop/ui_ready.hpp"
 
+using namespace std::string_literals;
+
 static constexpr int BUY = 0, SELL = 1;
 
 // A total shown or paid out as a balance change, which can hold no more than INT_MAX.
@@ -30,8 +32,10 @@ void UI_BuySell::init(int type, int index) {
     txt_name->text->str = App::shop_data.cell(1, index);
     txt_num->text->str = "当前数量: " + std::to_string(stock());
     img_icon->image->sprite = "menu/" + App::shop_data.cell(3, index);
-    txt_price->text->str = "0";
-    txt_get_num->text->str = "0";
+    // std::string values, not literals: GCC 12 at -O3 reports a false overlap (-Wrestrict) when a
+    // one-letter literal is assigned.
+    txt_price->text->str = "0"s;
+    txt_get_num->text->str = "0"s;
     if (type == BUY) {
         txt_title->text->str = "购买道具";
         txt_title->text->color = {1, 1, 0, 1};
@@ -44,8 +48,10 @@ void UI_BuySell::init(int type, int index) {
     if (type == BUY || type == SELL) {
         Node* labels[] = {txt_add0, txt_add1, txt_sub0, txt_sub1};
         int steps[] = {step(0), step(1), -step(0), -step(1)};
-        for (int k = 0; k < 4; ++k)
-            labels[k]->text->str = (steps[k] > 0 ? "+" : "") + std::to_string(steps[k]);
+        for (int k = 0; k < 4; ++k) {
+            std::string number = std::to_string(steps[k]);
+            labels[k]->text->str = steps[k] > 0 ? "+" + number : number;
+        }
     }
     dealUI();
 }
