@@ -24,7 +24,7 @@ FlightScenario::FlightScenario(int plane, int level) {
     session_ = std::make_unique<SimSession>(o);
     // The tables load while the logo shows: the top level is known once the menu is open.
     toMenu();
-    if (level < 0) level = App::getPlaneData(plane, 3) - 1;
+    if (level < 0) level = App::getPlaneData(plane, cells::plane::level_cap) - 1;
     Prefs& p = session_->engine().prefs;
     p.setInt("is_sound", 0);
     p.setInt(key("plane_open", plane), 1);

@@ -2,22 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "automation/sim_session.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/scene/game_scene.hpp"
 
 // The real game on the headless backend: in-memory store, seed 1, a set clock. Tests drive it
 // with automation requests (`sim(...)`) or by calling the game directly.
 class GameTest : public ::testing::Test {
   protected:
     explicit GameTest(std::string clock = "2026-12-22 10:00:00", std::string store = ":memory:") {
-        SimOptions o;
-        o.clock = clock;
-        o.store = store;
-        session = std::make_unique<SimSession>(o);
+        options.clock = clock;
+        options.store = store;
+        session = std::make_unique<SimSession>(options);
+    }
+    // Launches the game again, on the fixture tables of tools/data/fixture.py: the cells a test
+    // expects a literal from hold values of their own there, so a test fails when the game reads
+    // a neighbouring cell and stays put when the game is rebalanced.
+    void useFixtureTables() {
+        options.data_dir = fixtureTablesDir();
+        session.reset();
+        session = std::make_unique<SimSession>(options);
+    }
+    static std::string fixtureTablesDir() {
+        return (std::filesystem::path(assetsDir()).parent_path() / "tests/fixtures/tables")
+            .string();
     }
     // One request; fails the test when the answer is not ok.
     nlohmann::json sim(const nlohmann::json& request) {
@@ -36,5 +49,13 @@ class GameTest : public ::testing::Test {
     // Past the one-second logo: the main menu is open.
     void toMenu() { seconds(1.1); }
     Engine& eng() { return session->engine(); }
+    // Writes one cell of a loaded table (setting up a case).
+    static void setCell(Table& table, CellRow row, int col, std::string text) {
+        table.rows[row.row][col] = std::move(text);
+    }
+    static void setCell(Table& table, Cell c, std::string text) {
+        setCell(table, {c.row}, c.col, std::move(text));
+    }
+    SimOptions options;
     std::unique_ptr<SimSession> session;
 };

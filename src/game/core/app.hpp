@@ -8,7 +8,7 @@
 #include "engine/ads.hpp"
 #include "engine/component.hpp"
 #include "game/core/screen.hpp"
-#include "game/core/table.hpp"
+#include "game/core/table_list.hpp"
 
 class Node;
 class AudioSource;
@@ -70,9 +70,11 @@ class App : public Component, public AdsListener {
     static int jsy_add_fly_atk;
     static int jsy_skill_time;
 
-    // The ten data tables.
-    static Table plane_data, skill_data, diamond_data, shop_data, all_data, offy_data, enemy_data,
-        item_data, jsy_info_data, jsy_skill_data;
+    // The ten data tables, one field each (the list is in cells.hpp), and each by its id.
+#define AEROLANE_TABLE_FIELD(field, file) static Table field;
+    AEROLANE_TABLES(AEROLANE_TABLE_FIELD)
+#undef AEROLANE_TABLE_FIELD
+    static Table& table(TableId id);
 
     // Where the launcher points the game before creation: the folder of the ten tables.
     static std::string data_dir;
@@ -119,11 +121,11 @@ class App : public Component, public AdsListener {
     static void addMoney(int kind, int num);
     static void addItem(int index, int num);
     static int getPlaneNum();
-    static int getPlaneData(int plane, int row);
+    static int getPlaneData(int plane, CellRow row);
     static std::vector<int> getPlaneSkill(int plane);
     static std::string getPlaneStr_name(int plane);
     static std::string getPlaneBulletImage(int plane);
-    static int getJsySkValue(int row, int star);
+    static int getJsySkValue(CellRow row, int star);
     static int getJsyNeedSoul(int star, int advance_lv);
     static std::string getJsySkInfo(int page, int num, int star);
     static void dealJsySkill();

@@ -26,9 +26,19 @@ int App::select_index_plane, App::jsy_place_index, App::result_distance, App::re
     App::every_time_jsybox_num;
 std::array<int, 2> App::jsy_cc_num, App::daoju_max_num, App::daoju_power;
 int App::jsy_add_gold, App::jsy_add_fly_atk, App::jsy_skill_time;
-Table App::plane_data, App::skill_data, App::diamond_data, App::shop_data, App::all_data,
-    App::offy_data, App::enemy_data, App::item_data, App::jsy_info_data, App::jsy_skill_data;
+#define AEROLANE_TABLE_DEFINITION(field, file) Table App::field;
+AEROLANE_TABLES(AEROLANE_TABLE_DEFINITION)
+#undef AEROLANE_TABLE_DEFINITION
 std::vector<std::string> App::data_problems;
+
+Table& App::table(TableId id) {
+    static Table* const TABLES[] = {
+#define AEROLANE_TABLE_ADDRESS(field, file) &App::field,
+        AEROLANE_TABLES(AEROLANE_TABLE_ADDRESS)
+#undef AEROLANE_TABLE_ADDRESS
+    };
+    return *TABLES[static_cast<int>(id)];
+}
 
 // The two build settings: from the environment, else the documented defaults.
 static std::string setting(const char* env, const char* fallback) {
@@ -63,9 +73,7 @@ void App::resetStatics() {
     daoju_max_num.fill(0);
     daoju_power.fill(0);
     jsy_add_gold = jsy_add_fly_atk = jsy_skill_time = 0;
-    for (Table* t : {&plane_data, &skill_data, &diamond_data, &shop_data, &all_data, &offy_data,
-                     &enemy_data, &item_data, &jsy_info_data, &jsy_skill_data})
-        *t = Table{};
+    for (TableId id : ALL_TABLES) table(id) = Table{};
     data_problems.clear();
 }
 
