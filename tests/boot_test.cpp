@@ -30,7 +30,7 @@ TEST_F(BootTest, LoadingCoverStaysUntilTheTenthTableIsStored) {
     EXPECT_TRUE(node("App.ui_load")["shown"]);
     sim({{"op", "frames"}, {"n", 10}});
     EXPECT_FALSE(node("App.ui_load")["shown"]);
-    EXPECT_EQ(App::shop_data.cell(1, 1).empty(), false);
+    EXPECT_EQ(App::shop_data.cell(cells::shop::name, 1).empty(), false);
 }
 
 TEST_F(BootTest, FirstLaunchDefaultsAndForcedValues) {
@@ -178,7 +178,8 @@ TEST(BootData, ABrokenCellIsNamedByFileRowAndColumn) {
     auto problems = checkTableFolder(dir.string());
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_EQ(problems[0], "diamond_data.csv: the file is missing or could not be read");
-    EXPECT_EQ(problems[1], "all_data.csv: row 1, column 11: 'fast' is not a number");
+    EXPECT_EQ(problems[1],
+              "all_data.csv: row 1, column 11: 'fast' is not a number (all::wave_interval)");
     EXPECT_TRUE(checkTableFolder(defaultDataDir()).empty());
 }
 

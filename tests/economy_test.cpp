@@ -10,6 +10,15 @@ class EconomyTest : public GameTest {
     void SetUp() override { toMenu(); }
 };
 
+// The lookups on the fixture tables, where each cell they read holds a value of its own.
+class EconomyLookupTest : public GameTest {
+  protected:
+    void SetUp() override {
+        useFixtureTables();
+        toMenu();
+    }
+};
+
 TEST_F(EconomyTest, AddMoneyChangesTheRightBalanceAndSavesIt) {
     call("App.addMoney", {0, -500});
     call("App.addMoney", {1, 30});
@@ -32,18 +41,14 @@ TEST_F(EconomyTest, GainsSaturateInsteadOfWrappingNegative) {
     EXPECT_EQ(get("App.total_gold"), INT_MAX - 100);
 }
 
-TEST_F(EconomyTest, PlaneLookups) {
+TEST_F(EconomyLookupTest, PlaneLookups) {
     EXPECT_EQ(call("App.getPlaneNum")["result"], 1);
     sim({{"op", "set"}, {"field", "App.plane_open"}, {"value", {1, 0, 1, 0, 1}}});
     EXPECT_EQ(call("App.getPlaneNum")["result"], 3);
-    EXPECT_EQ(call("App.getPlaneData", {2, 3})["result"], App::plane_data.cellInt(3, 2));
-    // Plane 0 has no skill: its cell is "x".
-    ASSERT_EQ(App::plane_data.cell(11, 0), "x");
+    EXPECT_EQ(call("App.getPlaneData", {2, 3})["result"], 63);  // plane 2's level cap
+    // Plane 0 has no skill ("x"); plane 4 has skills 4 and 5.
     EXPECT_EQ(call("App.getPlaneStr_name", {0})["result"], "无");
-    std::string expected;
-    for (int id : App::getPlaneSkill(4)) expected += App::skill_data.cell(1, id - 1) + " ";
-    EXPECT_EQ(call("App.getPlaneStr_name", {4})["result"], expected);
-    EXPECT_EQ(expected.back(), ' ');
+    EXPECT_EQ(call("App.getPlaneStr_name", {4})["result"], "技四 技五 ");
 }
 
 TEST_F(EconomyTest, BulletImageChangesEveryTenDisplayedLevels) {
@@ -65,51 +70,41 @@ TEST_F(EconomyTest, SoulsNeededByStar) {
     EXPECT_EQ(total, 1370);
 }
 
-TEST_F(EconomyTest, SkillLinesJoinTwoValuesForPilotOneFromItsEleventhStar) {
-    std::string nine = App::getJsySkInfo(1, 0, 9);
-    std::string ten = App::getJsySkInfo(1, 0, 10);
-    EXPECT_EQ(nine.find(','), std::string::npos) << nine;
-    EXPECT_NE(ten.find(','), std::string::npos) << ten;
-    // The value sits where the template's "/" was.
-    const std::string& tpl = App::jsy_skill_data.cell(7, 0);
-    std::string line = App::getJsySkInfo(2, 0, 0);
-    EXPECT_EQ(line, tpl.substr(0, tpl.find('/')) + App::jsy_skill_data.cell(7, 1) +
-                        tpl.substr(tpl.find('/') + 1));
-    EXPECT_EQ(App::getJsySkInfo(2, 0, -1), line);
+// In the fixture, row r's template is "行r:/点" and its value at s stars 100 r + s: the value
+// sits where the "/" was, and the line shows the value of one star more than asked.
+TEST_F(EconomyLookupTest, SkillLinesJoinTwoValuesForPilotOneFromItsEleventhStar) {
+    EXPECT_EQ(App::getJsySkInfo(1, 0, 9), "行3:310点");
+    EXPECT_EQ(App::getJsySkInfo(1, 0, 10), "行3:311点,行4:411点");
+    EXPECT_EQ(App::getJsySkInfo(1, 1, 10), "行5:511点,行6:611点");
+    EXPECT_EQ(App::getJsySkInfo(0, 1, 2), "行2:203点");
+    EXPECT_EQ(App::getJsySkInfo(2, 0, 0), "行7:701点");
+    EXPECT_EQ(App::getJsySkInfo(2, 0, -1), "行7:701点");
+    EXPECT_EQ(App::getJsySkInfo(5, 0, 14), "行10:1015点");
 }
 
-TEST_F(EconomyTest, PilotBonusesComeOnlyFromSeatedPilots) {
+TEST_F(EconomyLookupTest, PilotBonusesComeOnlyFromSeatedPilots) {
+    // Sprint and bomb carry limits and powers, start and last sprint, gold, damage, cooldown.
+    using Derived =
+        std::tuple<std::array<int, 2>, std::array<int, 2>, std::array<int, 2>, int, int, int>;
+    auto derived = [] {
+        return Derived{App::daoju_max_num, App::daoju_power,     App::jsy_cc_num,
+                       App::jsy_add_gold,  App::jsy_add_fly_atk, App::jsy_skill_time};
+    };
+    const Derived none{{3, 3}, {0, 0}, {0, 0}, 0, 0, 0};
     App::dealJsySkill();
-    EXPECT_EQ(App::daoju_max_num, (std::array<int, 2>{3, 3}));
-    EXPECT_EQ(App::daoju_power, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(App::jsy_cc_num, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(App::jsy_add_gold + App::jsy_add_fly_atk + App::jsy_skill_time, 0);
+    EXPECT_EQ(derived(), none);
+    // Pilot p seated alone with p + 2 stars; the fixture's values are 100 x row + stars.
     App::jsy_star = {2, 3, 4, 5, 6, 7};
-    auto v = [](int row, int star) { return App::jsy_skill_data.cellInt(row, star); };
-    struct Case {
-        int pilot;
-        std::function<bool()> holds;
+    const Derived seated[] = {
+        {{3, 3}, {0, 0}, {102, 202}, 0, 0, 0}, {{303, 503}, {403, 603}, {0, 0}, 0, 0, 0},
+        {{3, 3}, {0, 0}, {0, 0}, 704, 0, 0},   none,
+        {{3, 3}, {0, 0}, {0, 0}, 0, 906, 0},   {{3, 3}, {0, 0}, {0, 0}, 0, 0, 1007},
     };
-    std::vector<Case> cases = {
-        {0,
-         [&] {
-             return App::jsy_cc_num == std::array<int, 2>{v(1, 2), v(2, 2)};
-         }},
-        {1,
-         [&] {
-             return App::daoju_max_num == std::array<int, 2>{v(3, 3), v(5, 3)} &&
-                    App::daoju_power == std::array<int, 2>{v(4, 3), v(6, 3)};
-         }},
-        {2, [&] { return App::jsy_add_gold == v(7, 4); }},
-        {3, [&] { return App::jsy_add_gold + App::jsy_add_fly_atk + App::jsy_skill_time == 0; }},
-        {4, [&] { return App::jsy_add_fly_atk == v(9, 6); }},
-        {5, [&] { return App::jsy_skill_time == v(10, 7); }},
-    };
-    for (auto& c : cases) {
+    for (int pilot = 0; pilot < App::JSY_NUM; ++pilot) {
         App::jsy_fight = {0, 0, 0, 0, 0, 0};
-        App::jsy_fight[c.pilot] = 1;
+        App::jsy_fight[pilot] = 1;
         App::dealJsySkill();
-        EXPECT_TRUE(c.holds()) << "pilot " << c.pilot;
+        EXPECT_EQ(derived(), seated[pilot]) << "pilot " << pilot;
     }
 }
 

@@ -209,13 +209,14 @@ INSTANTIATE_TEST_SUITE_P(FlightCombat, FlightFirePatterns,
                                            FireCase{4, true, true, 4}));
 
 TEST_F(FlightTest, FlightCombatPlaneTwoDoubleFireHitsHarder) {
+    useFixtureTables();
     startFlight();
     for (bool on : {false, true}) {
         UI_Game::double_bullet = on;
         Node* b = eng().scene.instantiate("pre/b3_1", *game().bullet_layer_role, {0, 0, 0});
         BulletRole* br = b->get<BulletRole>();
         eng().dispatch([&] { br->init(App::PLANE2, 4); });
-        EXPECT_EQ(br->del_hp, on ? App::skill_data.cellInt(3, 1) + 5 : 5);
+        EXPECT_EQ(br->del_hp, on ? 17 + 5 : 5);  // the fixture's bonus, 17
     }
 }
 

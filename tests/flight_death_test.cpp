@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(FlightDeath, FlightRelayOffer,
                                            RelayCase{1, 1, 1, false, false, 0.5f, 0}));
 
 TEST_F(FlightTest, FlightDeathRelaySwapsToTheStrongestOtherPlane) {
+    useFixtureTables();
     toMenu();
     App::item_has_num[4] = 1;
     App::plane_open = {1, 1, 1, 0, 0};
@@ -50,16 +51,13 @@ TEST_F(FlightTest, FlightDeathRelaySwapsToTheStrongestOtherPlane) {
     seconds(0.5);
     EXPECT_FALSE(game().in_jl_state);
     EXPECT_EQ(App::plane_index, 0);
-    int best = 0, value = 0;
-    for (int p = 1; p < 3; ++p) {
-        int v = (App::plane_level[p] + 1) * App::getPlaneData(p, 7);
-        if (v > value) value = v, best = p;
-    }
-    EXPECT_EQ(game().bullet_type, best);
+    // In the fixture plane 2 at level 1 (2530 attack) just outranks plane 1 at level 6 (2520).
+    EXPECT_EQ(game().bullet_type, 2);
     EXPECT_FLOAT_EQ(game().sp_role->pos.y, -350);
 }
 
 TEST_F(FlightTest, FlightDeathExtraLifeOfPlaneOne) {
+    useFixtureTables();
     startFlight({Loadout{.plane = 1}});
     EXPECT_EQ(UI_Game::can_dead_count, 1);
     call("UI_Game.dealDead", {10});
@@ -68,7 +66,7 @@ TEST_F(FlightTest, FlightDeathExtraLifeOfPlaneOne) {
     EXPECT_FALSE(node("UI_Game.sp_role")["shown"]);
     call("UI_Game.planeRelive");
     EXPECT_TRUE(node("UI_Game.sp_role")["shown"]);
-    EXPECT_EQ(UI_Game::role_hp, App::skill_data.cellInt(3, 0));
+    EXPECT_EQ(UI_Game::role_hp, 1);  // the fixture's extra life brings back 1 of 3
 }
 
 TEST_F(FlightTest, FlightDeathLastSprintThenReliveOnceThenGameOver) {
@@ -133,7 +131,8 @@ class FlightResultGold : public FlightTest, public ::testing::WithParamInterface
 TEST_P(FlightResultGold, BothBonusesAreTakenOnTheGoldPickedUp) {
     startFlight();
     const GoldCase& c = GetParam();
-    App::plane_data.rows[12][App::plane_index] = std::to_string(c.plane_bonus);
+    setCell(App::plane_data, cells::plane::gold_bonus, App::plane_index,
+            std::to_string(c.plane_bonus));
     App::jsy_add_gold = c.pilot_bonus;
     UI_Game::game_get_gold = c.picked;
     int gold = App::total_gold;

@@ -56,8 +56,8 @@ TEST_F(FlightExtrasTest, FlightExtrasDrawsFollowTheWeights) {
     EXPECT_TRUE(ordinary.count(0) && ordinary.count(9) && !ordinary.count(10));
 
     // Only kind 5 keeps a weight: every draw of the ordinary kinds is a gem of 10.
-    for (size_t k = 0; k < App::item_data.rows[1].size(); ++k)
-        App::item_data.rows[1][k] = k == 5 ? "1" : "0";
+    for (int k = 0; k < int(App::item_data.cellCount(cells::pickup::weight)); ++k)
+        setCell(App::item_data, cells::pickup::weight, k, k == 5 ? "1" : "0");
     for (int i = 0; i < 20; ++i) EXPECT_EQ(call("UI_Game.getItemIndex", {0})["result"], 5);
 
     // No weight left in the box draw: a clear refusal, no pickup.
@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasBox,
 
 TEST_F(FlightExtrasTest, FlightExtrasPickupHomesInAndIsEaten) {
     startQuietFlight();
-    for (size_t k = 0; k < App::item_data.rows[1].size(); ++k)
-        App::item_data.rows[1][k] = std::to_string(k == 0 ? 1 : 0);
+    for (int k = 0; k < int(App::item_data.cellCount(cells::pickup::weight)); ++k)
+        setCell(App::item_data, cells::pickup::weight, k, k == 0 ? "1" : "0");
     Node* role = game().sp_role;
     call("UI_Game.addItem", {1, role->pos.x + 80, role->pos.y + 60, 0});
     Node* item = game().item_layer->liveChildren().at(0);

@@ -67,19 +67,20 @@ TEST_F(FlightExtrasTest, FlightExtrasFiveMeteorStrikeWarnsColumnByColumn) {
 
 struct FallCase {
     int distance;
-    int column;
+    float fall;  // seconds, in the fixture tables
 };
 
 class FlightExtrasMeteorFall : public FlightExtrasTest,
                                public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(FlightExtrasMeteorFall, FallTimeComesFromTheDistanceBand) {
+    useFixtureTables();
     startQuietFlight();
     game().sp_role->setShown(false);
     UI_Game::ys_state = true;  // keeps the schedules from striking meanwhile
     UI_Game::role_move_distance = GetParam().distance;
     call("UI_Game.addYunShi", {230, 700});
-    float fall = App::all_data.cellFloat(1, GetParam().column);
+    float fall = GetParam().fall;
     steps(50);
     auto meteors = sim({{"op", "find"}, {"tag", "yunshi"}})["nodes"];
     ASSERT_EQ(meteors.size(), 1u);
@@ -87,8 +88,8 @@ TEST_P(FlightExtrasMeteorFall, FallTimeComesFromTheDistanceBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasMeteorFall,
-                         ::testing::Values(FallCase{5000, 0}, FallCase{5001, 1}, FallCase{20000, 3},
-                                           FallCase{20001, 4}));
+                         ::testing::Values(FallCase{5000, 2.5f}, FallCase{5001, 2.3f},
+                                           FallCase{20000, 1.9f}, FallCase{20001, 1.7f}));
 
 TEST_F(FlightExtrasTest, FlightExtrasMeteorEndingItsFallLetsTheSchedulesRunAgain) {
     startQuietFlight();

@@ -82,7 +82,7 @@ TEST_F(FlightExtrasTest, FlightExtrasSprintPickupWhileSprintingIsIgnored) {
 }
 
 struct SkillCase {
-    int pilot_time;  // App.jsy_skill_time; 0 keeps the table's cooldown
+    int pilot_time;  // App.jsy_skill_time; 0 keeps the skill table's cooldown
     float cooldown;
 };
 
@@ -90,13 +90,13 @@ class FlightExtrasSkill : public FlightExtrasTest,
                           public ::testing::WithParamInterface<SkillCase> {};
 
 TEST_P(FlightExtrasSkill, CooldownTextAndButton) {
+    useFixtureTables();
     App::plane_open[4] = 1;
     App::plane_index = 4;
     startQuietFlight();
     App::jsy_skill_time = GetParam().pilot_time;
     call("UI_Game.makeSkill");
-    float cooldown = GetParam().cooldown > 0 ? GetParam().cooldown
-                                             : static_cast<float>(App::skill_data.cellInt(3, 3));
+    float cooldown = GetParam().cooldown;
     EXPECT_FLOAT_EQ(UI_Game::skill_max_time, cooldown);
     EXPECT_TRUE(node("UI_Game.btn_skill")["visible"].get<bool>());
     EXPECT_FALSE(node("UI_Game.btn_skill/txt_num")["shown"].get<bool>());
@@ -122,7 +122,7 @@ TEST_P(FlightExtrasSkill, CooldownTextAndButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasSkill,
-                         ::testing::Values(SkillCase{0, 0}, SkillCase{12, 12}));
+                         ::testing::Values(SkillCase{0, 27}, SkillCase{12, 12}));
 
 TEST_F(FlightExtrasTest, FlightExtrasOnlyPlaneFourHasASkill) {
     startQuietFlight();

@@ -107,19 +107,24 @@ INSTANTIATE_TEST_SUITE_P(FlightRun, FlightMapSpeed,
 
 TEST_F(FlightTest, FlightRunLevelCapBelowAThousandDropsTheLevelToZero) {
     startFlight();
-    App::all_data.rows[1][12] = "800";
+    setCell(App::all_data, cells::all::level_cap_distance, "800");
     UI_Game::role_move_distance = 10;
     paceStep();
     EXPECT_EQ(UI_Game::speed_up, 0);
 }
 
 TEST_F(FlightTest, FlightRunWaveTimerInAndOutOfASprint) {
+    useFixtureTables();
     startFlight();
-    float v = App::all_data.cellFloat(1, 11);
+    // The fixture's wave interval, 1.37 s, less 0.06 for each of the 2 levels.
+    const double due_at = 1.37 - 0.12;
     UI_Game::speed_up = 2;
     UI_Game::no_enemy_time = 0;
-    game().counter_out = static_cast<float>(v - 0.12 - 0.01);
+    game().counter_out = static_cast<float>(due_at - 0.03);
     size_t before = count("enemy");
+    tick();
+    EXPECT_EQ(count("enemy"), before);
+    game().counter_out = static_cast<float>(due_at - 0.01);
     tick();
     EXPECT_GT(count("enemy"), before);
     EXPECT_FLOAT_EQ(UI_Game::counter_out, 0);

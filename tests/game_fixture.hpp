@@ -16,10 +16,18 @@
 class GameTest : public ::testing::Test {
   protected:
     GameTest() {
-        HostOptions o;
-        o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
-        session = std::make_unique<SimSession>(o);
+        options.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
+        session = std::make_unique<SimSession>(options);
     }
+    // Launches the game again, on the fixture tables of tools/data/fixture.py: the cells a test
+    // expects a literal from hold values of their own there, so a test fails when the game reads
+    // a neighbouring cell and stays put when the game is rebalanced.
+    void useFixtureTables() {
+        options.data_dir = fixtureTablesDir();
+        session.reset();
+        session = std::make_unique<SimSession>(options);
+    }
+    static std::string fixtureTablesDir() { return AEROLANE_TEST_FIXTURES "/tables"; }
     // One request; fails the test when the answer is not ok.
     nlohmann::json sim(const nlohmann::json& request) {
         auto answer = session->handle(request);
@@ -39,6 +47,14 @@ class GameTest : public ::testing::Test {
     Engine& eng() { return session->engine(); }
     void expectLog(std::string part) { expected_log.add(std::move(part)); }
     void TearDown() override { expected_log.check(eng().log); }
+    // Writes one cell of a loaded table (setting up a case).
+    static void setCell(Table& table, CellRow row, int col, std::string text) {
+        table.rows[row.row][col] = std::move(text);
+    }
+    static void setCell(Table& table, Cell c, std::string text) {
+        setCell(table, {c.row}, c.col, std::move(text));
+    }
+    HostOptions options;
     std::unique_ptr<SimSession> session;
     ExpectedLog expected_log;
 };

@@ -124,21 +124,26 @@ TEST_F(CurrencyTest, GoldShopPaysWithDiamondsOrSendsToTheFreeDiamonds) {
 }
 
 TEST_F(CurrencyTest, FreeDiamondTiersShowTheirWeightsAsPercent) {
+    useFixtureTables();
+    toMenu();
     call("App.makeMoney", {1});
+    const char* shown[4][2] = {{"6", "45%"}, {"11", "35%"}, {"23", "14%"}, {"47", "6%"}};
     for (int t = 0; t < 4; ++t) {
         std::string tier = "UI_Diamond.img_diamond[" + std::to_string(t) + "]";
-        EXPECT_EQ(node(tier + "/txt0")["text"], App::diamond_data.cell(1, t));
-        EXPECT_EQ(node(tier + "/txt1")["text"], App::diamond_data.cell(2, t) + "%");
+        EXPECT_EQ(node(tier + "/txt0")["text"], shown[t][0]);
+        EXPECT_EQ(node(tier + "/txt1")["text"], shown[t][1]);
     }
     EXPECT_EQ(node("UI_Diamond.txt_count")["text"], "今日剩余: 10/10");
 }
 
 TEST_F(CurrencyTest, TheDaysFixedPrizeComesOnItsDrawOnly) {
+    useFixtureTables();
+    toMenu();
     // Draw numbers between 3 and 3: the third box of the day pays the fixed prize.
-    App::all_data.rows[1][31] = "3";
-    App::all_data.rows[1][32] = "3";
-    int fixed = App::all_data.cellInt(1, 33);
-    int low = App::all_data.cellInt(1, 29), high = App::all_data.cellInt(1, 30);
+    setCell(App::all_data, cells::all::free_box_jackpot_draw_min, "3");
+    setCell(App::all_data, cells::all::free_box_jackpot_draw_max, "3");
+    // The fixture's prizes: 110 to 290 gold, and 1234 on the day's draw.
+    int fixed = 1234, low = 110, high = 290;
     for (int draw = 1; draw <= 5; ++draw) {
         int before = get("App.total_gold");
         call("UI_Menu.makeFreeGold");

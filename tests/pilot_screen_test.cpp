@@ -28,17 +28,19 @@ TEST_F(PilotTest, PilotBrowseSkipsPilotThreeAndHidesArrowsAtTheEnds) {
 }
 
 TEST_F(PilotTest, PilotLockedCardOffersTheUnlockOnly) {
+    useFixtureTables();
+    toMenu();
     App::jsy_soul[0] = 7;
     openPilots();
     EXPECT_EQ(text("UI_Jsy.txt_star"), "0 / 15");
-    EXPECT_EQ(text("UI_Jsy.txt_name"), App::jsy_info_data.cell(1, 0) + "光辉");
+    EXPECT_EQ(text("UI_Jsy.txt_name"), "甲光辉");  // pilot 0's name in the fixture
     EXPECT_EQ(text("UI_Jsy.txt_need_soul"), "7/20");
     EXPECT_FLOAT_EQ(node("UI_Jsy.img_need_lan")["fill"].get<float>(), 0.35f);
     EXPECT_TRUE(visible("UI_Jsy.btn_open"));
     EXPECT_FALSE(visible("UI_Jsy.btn_up"));
     EXPECT_FALSE(visible("UI_Jsy.img_max"));
-    // A locked pilot shows its skills as they are at the first star.
-    EXPECT_EQ(text("UI_Jsy.txt_skill[0]/txt_info"), App::getJsySkInfo(0, 0, 0));
+    // A locked pilot shows its skills as they are at the first star (100 x row + 1).
+    EXPECT_EQ(text("UI_Jsy.txt_skill[0]/txt_info"), "行1:101点");
 }
 
 TEST_F(PilotTest, PilotAtTheTopStarShowsTheMaxMarkAndNoButtons) {
@@ -53,6 +55,8 @@ TEST_F(PilotTest, PilotAtTheTopStarShowsTheMaxMarkAndNoButtons) {
 }
 
 TEST_F(PilotTest, PilotSoulUnlockNeedsTwentySouls) {
+    useFixtureTables();
+    toMenu();
     struct Case {
         int souls;
         bool opens;
@@ -76,8 +80,7 @@ TEST_F(PilotTest, PilotSoulUnlockNeedsTwentySouls) {
             EXPECT_EQ(saved("jsy_open0"), 1);
             EXPECT_EQ(saved("jsy_star0"), 1);
             EXPECT_EQ(text("UI_Jsy.txt_star"), "1 / 15");
-            EXPECT_EQ(tip(),
-                      "成功激活驾驶员【" + App::jsy_info_data.cell(1, 0) + "】\n赶快添加出战吧！");
+            EXPECT_EQ(tip(), "成功激活驾驶员【甲】\n赶快添加出战吧！");
         } else {
             EXPECT_EQ(text("UI_Jsy.ui_ts_jsy/txt_info0"), "该驾驶员光辉数量不足不能合成");
             EXPECT_EQ(text("UI_Jsy.ui_ts_jsy/txt_info1"), "是否使用20000金币购买？");

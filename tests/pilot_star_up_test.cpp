@@ -65,10 +65,13 @@ TEST_F(PilotStarUpTest, PilotStarUpEffectEndsWithItsAnimation) {
 }
 
 TEST_F(PilotStarUpTest, PilotStarUpPanelShowsBothStarsOfEachSkill) {
+    useFixtureTables();
+    toMenu();
     openPanel(3, 0);
     for (int n = 0; n < 2; ++n) {
         std::string line = "txt_skill" + std::to_string(n);
-        EXPECT_EQ(text("UI_JsyUp.jsy_skill[0]/" + line), App::jsy_info_data.cell(3 + n, 0) + ":");
+        // The fixture names pilot p's skill line n "线n号p".
+        EXPECT_EQ(text("UI_JsyUp.jsy_skill[0]/" + line), "线" + std::to_string(n) + "号0:");
         EXPECT_EQ(text("UI_JsyUp.jsy_skill[0]/" + line + "/txt_info"), App::getJsySkInfo(0, n, 2));
         EXPECT_EQ(text("UI_JsyUp.jsy_skill[1]/" + line + "/txt_info"), App::getJsySkInfo(0, n, 3));
     }

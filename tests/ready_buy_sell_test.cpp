@@ -88,7 +88,7 @@ TEST_F(ReadyBuySellTest, SellingPaysAndSavesTheStock) {
 }
 
 TEST_F(ReadyBuySellTest, BuyingWorksAfterToppingUpInTheOpenDialog) {
-    App::shop_data.rows[4][1] = "150";
+    setCell(App::shop_data, cells::shop::buy, 1, "150");
     set("App.total_gold", 1400);
     set("App.total_diamond", 50);
     dialog(0, 1);

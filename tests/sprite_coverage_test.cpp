@@ -30,7 +30,7 @@ TEST_F(SpriteCoverageTest, EverySpriteTheGameAsksForHasArt) {
         for (const char* stem : {"plane/role", "plane/role_big", "plane/icon_plane",
                                  "plane/ui_role_info", "plane/icon_skill"})
             wanted.insert(stem + std::to_string(k) + "_0");
-        int cap = App::plane_data.cellInt(3, k);
+        int cap = App::plane_data.cellInt(cells::plane::level_cap, k);
         for (int stored = 0; stored < cap; ++stored) {
             App::plane_level[k] = stored;
             wanted.insert("buttle/" + App::getPlaneBulletImage(k));
@@ -43,8 +43,8 @@ TEST_F(SpriteCoverageTest, EverySpriteTheGameAsksForHasArt) {
     for (int n = 1; n <= App::JSY_NUM; ++n)
         for (const char* stem : {"jsy/jsy", "jsy/icon_jsy", "jsy/txt_jsy"})
             wanted.insert(stem + std::to_string(n));
-    for (size_t card = 1; card < App::shop_data.cellCount(3); ++card)
-        wanted.insert("menu/" + App::shop_data.cell(3, int(card)));
+    for (int card = 1; card < int(App::shop_data.cellCount(cells::shop::icon)); ++card)
+        wanted.insert("menu/" + App::shop_data.cell(cells::shop::icon, card));
     for (const char* fixed :
          {"menu/free_get_gold0", "menu/free_get_gold1", "menu/btn_item_sell", "menu/btn_item_buy",
           "menu/btn_sell", "menu/btn_sound_on", "menu/btn_sound_off", "menu/gold_icon_shop",

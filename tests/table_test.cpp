@@ -11,7 +11,7 @@ TEST(Table, TransposedLayoutFillsColumnsFromDataLines) {
     Table t = Table::parse("t.csv", "id,val\r\nhead,er\r\nk1,10\r\nk2,20");
     ASSERT_EQ(t.rowCount(), 2u);
     EXPECT_EQ(t.rows[0], (std::vector<std::string>{"k1", "k2"}));
-    EXPECT_EQ(t.cellInt(1, 1), 20);
+    EXPECT_EQ(t.cellInt({1, 1}), 20);
 }
 
 TEST(Table, LoaderEdgeCases) {
@@ -27,7 +27,7 @@ TEST(Table, LoaderEdgeCases) {
         EXPECT_EQ(t.cellCount(0), c.cells_in_row0) << c.text;
     }
     Table three = Table::parse("t.csv", "a,b,c\r\nd,e,f\r\ng,h,i");
-    EXPECT_EQ(three.cell(2, 0), "i");
+    EXPECT_EQ(three.cell({2, 0}), "i");
     // A trailing line break is one more data line of a single empty field.
     Table trailing = Table::parse("t.csv", "a,b\r\nc,d\r\nk,1\r\n");
     EXPECT_EQ(trailing.cellCount(0), 2u);
@@ -36,27 +36,27 @@ TEST(Table, LoaderEdgeCases) {
 
 TEST(Table, BadCellsRaiseADataErrorNamingTheCell) {
     Table t = Table::parse("all_data.csv", "id,v\r\nh,h\r\nx,1.5\r\ny,abc\r\nz,-7");
-    EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 1.5f);
-    EXPECT_EQ(t.cellInt(1, 2), -7);
+    EXPECT_FLOAT_EQ(t.cellFloat({1, 0}), 1.5f);
+    EXPECT_EQ(t.cellInt({1, 2}), -7);
     try {
-        t.cellInt(1, 1);
+        t.cellInt({1, 1});
         FAIL();
     } catch (const DataError& e) {
         EXPECT_STREQ(e.what(), "all_data.csv: row 1, column 1: 'abc' is not a whole number");
     }
-    EXPECT_THROW(t.cellInt(1, 0), DataError);  // 1.5 is not whole
-    EXPECT_THROW(t.cell(1, 3), DataError);
-    EXPECT_THROW(t.cell(5, 0), DataError);
+    EXPECT_THROW(t.cellInt({1, 0}), DataError);  // 1.5 is not whole
+    EXPECT_THROW(t.cell({1, 3}), DataError);
+    EXPECT_THROW(t.cell({5, 0}), DataError);
 }
 
 TEST(Table, ACellWrittenAfterItWasReadIsReadAnew) {
     Table t = Table::parse("all_data.csv", "id,v\r\nh,h\r\nx,1.5\r\ny,7");
-    EXPECT_EQ(t.cellInt(1, 1), 7);
-    EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 1.5f);
+    EXPECT_EQ(t.cellInt({1, 1}), 7);
+    EXPECT_FLOAT_EQ(t.cellFloat({1, 0}), 1.5f);
     t.rows[1][1] = "9"s;
     t.rows[1][0] = "oops"s;
-    EXPECT_EQ(t.cellInt(1, 1), 9);
-    EXPECT_THROW(t.cellFloat(1, 0), DataError);
+    EXPECT_EQ(t.cellInt({1, 1}), 9);
+    EXPECT_THROW(t.cellFloat({1, 0}), DataError);
     t.rows[1][0] = "2"s;
-    EXPECT_FLOAT_EQ(t.cellFloat(1, 0), 2.f);
+    EXPECT_FLOAT_EQ(t.cellFloat({1, 0}), 2.f);
 }

@@ -228,7 +228,7 @@ class Bot {
         int type = g.bullet_type;
         float per_bullet = float(App::plane_level[type] + 1) * (100 + App::jsy_add_fly_atk) / 100.f;
         float bullets = type == App::PLANE4 ? 2.f : 1.f;
-        float interval = std::max(App::all_data.cellFloat(1, 19), 0.02f);
+        float interval = std::max(App::all_data.cellFloat(cells::all::volley_interval), 0.02f);
         return per_bullet * bullets / interval;
     }
 

@@ -3,6 +3,18 @@
 #include "automation/registry.hpp"
 #include "game/core/app.hpp"
 
+namespace {
+
+// Automation names a table row by its number.
+int planeData(int plane, int row) {
+    return App::getPlaneData(plane, {row});
+}
+int jsySkValue(int row, int star) {
+    return App::getJsySkValue({row}, star);
+}
+
+}  // namespace
+
 void registerCoreAutomation(Registry& r) {
     r.stateGroup("App");
 #define APP_STATE_VAR(type, name, ...) r.var("App." #name, App::name);
@@ -28,11 +40,11 @@ void registerCoreAutomation(Registry& r) {
     r.fn("App.addMoney", &App::addMoney);
     r.fn("App.addItem", &App::addItem);
     r.fn("App.getPlaneNum", &App::getPlaneNum);
-    r.fn("App.getPlaneData", &App::getPlaneData);
+    r.fn("App.getPlaneData", &planeData);
     r.fn("App.getPlaneSkill", &App::getPlaneSkill);
     r.fn("App.getPlaneStr_name", &App::getPlaneStr_name);
     r.fn("App.getPlaneBulletImage", &App::getPlaneBulletImage);
-    r.fn("App.getJsySkValue", &App::getJsySkValue);
+    r.fn("App.getJsySkValue", &jsySkValue);
     r.fn("App.getJsyNeedSoul", &App::getJsyNeedSoul);
     r.fn("App.getJsySkInfo", &App::getJsySkInfo);
     r.fn("App.dealJsySkill", &App::dealJsySkill);

@@ -35,7 +35,7 @@ static void save(Host& host, Loadout l) {
     // The plane's top level is in the tables, known once they have loaded.
     if (l.level < 0) {
         waitForMenu(host);
-        l.level = App::getPlaneData(l.plane, 3) - 1;
+        l.level = App::getPlaneData(l.plane, cells::plane::level_cap) - 1;
     }
     Prefs& p = host.engine().prefs;
     auto key = [](const char* k, int i) { return std::string(k) + std::to_string(i); };

@@ -251,15 +251,9 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "cell") {
         onlyFields(req, {"table", "row", "col"});
         auto table = need<std::string>(req, "table");
-        static const std::map<std::string, Table*> tables = {
-            {"plane_data", &App::plane_data},       {"skill_data", &App::skill_data},
-            {"diamond_data", &App::diamond_data},   {"shop_data", &App::shop_data},
-            {"all_data", &App::all_data},           {"offy_data", &App::offy_data},
-            {"enemy_data", &App::enemy_data},       {"item_data", &App::item_data},
-            {"jsy_info_data", &App::jsy_info_data}, {"jsy_skill_data", &App::jsy_skill_data}};
-        auto it = tables.find(table);
-        if (it == tables.end()) throw RegistryError("unknown table " + table);
-        return {{"value", it->second->cell(need<int>(req, "row"), need<int>(req, "col"))}};
+        auto id = tableNamed(table);
+        if (!id) throw RegistryError("unknown table " + table);
+        return {{"value", App::table(*id).cell({need<int>(req, "row"), need<int>(req, "col")})}};
     }
     if (name == "state") {
         onlyFields(req, {});

@@ -9,9 +9,11 @@ table row (its field count fixes the number of rows), line 1 a Chinese note per 
 and data line c (file line c + 2) holds column c.
 
 Usage:
-    make_tables.py            write the tables into assets/data/
-    make_tables.py --out DIR  write them somewhere else
-    make_tables.py --check    exit 1 if the files on disk differ from this script
+    make_tables.py            write the tables into assets/data/, the names the game reads
+                              their cells by into src/game/core/cells.hpp (cells.py) and the
+                              tests' tables into tests/fixtures/tables/ (fixture.py)
+    make_tables.py --out DIR  write only the tables, somewhere else
+    make_tables.py --check    exit 1 if any of those files differs from this script
 
 Timing facts the numbers below rest on (they are the game's rules, not table values):
 the fixed step is 0.02 s and a pace step needs more than 0.03 s, so the distance moves
@@ -25,6 +27,9 @@ import argparse
 import sys
 from dataclasses import dataclass
 from pathlib import Path
+
+import cells
+import fixture
 
 REPO = Path(__file__).resolve().parents[2]
 DATA_DIR = REPO / "assets" / "data"
@@ -46,6 +51,8 @@ class Table:
     labels: list
     notes: list
     columns: list  # one list of cells per column, row 0 first
+    field: str = ""  # the App field the game keeps it in
+    space: str = ""  # the namespace of its cell names in cells.hpp
 
     def cell(self, row, col):
         return self.columns[col][row]
@@ -360,24 +367,27 @@ DIAMOND_TIERS = [(5, 50), (10, 30), (20, 15), (50, 5)]
 
 
 def all_data():
-    return Table("all_data.csv", ["name", "value"], ["名称", "数值"], by_columns(ALL_DATA))
+    return Table("all_data.csv", ["name", "value"], ["名称", "数值"], by_columns(ALL_DATA),
+                 "all_data", "all")
 
 
 def enemy_data():
     columns = [[f"kind{k}", hp] for k, hp in enumerate(ENEMY_HP)]
-    return Table("enemy_data.csv", ["kind", "hp"], ["敌机种类", "生命值"], columns)
+    return Table("enemy_data.csv", ["kind", "hp"], ["敌机种类", "生命值"], columns, "enemy_data",
+                 "enemy")
 
 
 def offy_data():
     labels = ["pattern"] + [f"slot{s}" for s in range(5)]
     notes = ["阵型"] + [f"第{s}列高度偏移" for s in range(5)]
     columns = [[name] + offsets for name, offsets in WAVE_PATTERNS]
-    return Table("offy_data.csv", labels, notes, columns)
+    return Table("offy_data.csv", labels, notes, columns, "offy_data", "wave")
 
 
 def item_data():
     # Row 0's cell count (the number of data lines) is the number of kinds drawn.
-    return Table("item_data.csv", ["kind", "weight"], ["掉落物", "掉落权重"], by_columns(PICKUPS))
+    return Table("item_data.csv", ["kind", "weight"], ["掉落物", "掉落权重"], by_columns(PICKUPS),
+                 "item_data", "pickup")
 
 
 def skill_data():
@@ -387,6 +397,8 @@ def skill_data():
         ["id", "name", "desc", "value"],
         ["技能编号", "技能名", "技能说明", "技能数值"],
         columns,
+        "skill_data",
+        "skill",
     )
 
 
@@ -403,14 +415,14 @@ def plane_data():
          p.skills, p.gold_bonus]
         for p in PLANES
     ]
-    return Table("plane_all_data.csv", labels, notes, columns)
+    return Table("plane_all_data.csv", labels, notes, columns, "plane_data", "plane")
 
 
 def jsy_info_data():
     labels = ["id", "name", "desc", "skill0", "skill1", "title", "skill_count"]
     notes = ["编号", "名字", "描述", "技能一", "技能二", "称号", "技能数"]
     columns = [[f"pilot{i}", *pilot] for i, pilot in enumerate(PILOTS)]
-    return Table("jsy_info_data.csv", labels, notes, columns)
+    return Table("jsy_info_data.csv", labels, notes, columns, "jsy_info_data", "pilot")
 
 
 def jsy_skill_data():
@@ -419,7 +431,7 @@ def jsy_skill_data():
     columns = [["text"] + [template for _, _, template, _ in PILOT_SKILL_ROWS]]
     for s in range(15):
         columns.append([f"star{s + 1}"] + [values[s] for _, _, _, values in PILOT_SKILL_ROWS])
-    return Table("jsy_skill_data.csv", labels, notes, columns)
+    return Table("jsy_skill_data.csv", labels, notes, columns, "jsy_skill_data", "pilot_skill")
 
 
 def shop_data():
@@ -429,16 +441,19 @@ def shop_data():
         ["card", "name", "desc", "icon", "buy", "sell"],
         ["卡片", "名称", "描述(|换行)", "图标", "买价", "卖价"],
         columns,
+        "shop_data",
+        "shop",
     )
 
 
 def diamond_data():
     columns = [[f"tier{t}", amount, weight] for t, (amount, weight) in enumerate(DIAMOND_TIERS)]
-    return Table("diamond_data.csv", ["tier", "diamonds", "weight"], ["档位", "钻石", "权重%"], columns)
+    return Table("diamond_data.csv", ["tier", "diamonds", "weight"], ["档位", "钻石", "权重%"],
+                 columns, "diamond_data", "diamond")
 
 
 def tables():
-    """The ten tables in the game's loading order."""
+    """The ten tables in the game's loading order: the one list of them (cells.hpp has it too)."""
     return [jsy_skill_data(), jsy_info_data(), item_data(), enemy_data(), offy_data(),
             all_data(), plane_data(), skill_data(), diamond_data(), shop_data()]
 
@@ -505,27 +520,52 @@ def check_rules():
             "four diamond tiers whose weights sum to 100")
 
 
+def checked(problems, what):
+    if problems:
+        more = f" (+{len(problems) - 1} more)" if len(problems) > 1 else ""
+        raise TableError(f"{what}: {problems[0]}{more}")
+
+
+def outputs(out):
+    """Every file to write, path -> bytes: the tables into `out`; without `out`, into
+    assets/data/, and with them the cell names the game reads them by and the fixture tables
+    of the C++ tests."""
+    shipped = tables()
+    files = {(out or DATA_DIR) / t.file: render(t) for t in shipped}
+    loaded = {t.file: cells.load(render(t)) for t in shipped}
+    checked(cells.check(shipped, loaded), "the game's table check would fail")
+    if out:
+        return files
+    files[REPO / cells.HEADER] = cells.header(shipped, loaded).encode("utf-8")
+    fixed = fixture.tables(shipped)
+    for t in fixed:
+        files[REPO / fixture.DIR / t.file] = render(t)
+    fixed_loaded = {t.file: cells.load(render(t)) for t in fixed}
+    checked(cells.check(fixed, fixed_loaded), "the fixture tables would fail the table check")
+    return files
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--out", type=Path, default=DATA_DIR, help="folder to write into")
+    parser.add_argument("--out", type=Path, help="write only the tables, into this folder")
     parser.add_argument("--check", action="store_true",
                         help="compare with the files on disk instead of writing")
     args = parser.parse_args(argv)
     try:
         check_rules()
-        files = {t.file: render(t) for t in tables()}
+        files = outputs(args.out)
     except TableError as err:
         print(f"make_tables: {err}", file=sys.stderr)
         return 1
     if args.check:
-        stale = [name for name, data in files.items()
-                 if not (args.out / name).is_file() or (args.out / name).read_bytes() != data]
-        for name in stale:
-            print(f"make_tables: {args.out / name} differs from the generator", file=sys.stderr)
+        stale = [path for path, data in files.items()
+                 if not path.is_file() or path.read_bytes() != data]
+        for path in stale:
+            print(f"make_tables: {path} differs from the generator", file=sys.stderr)
         return 1 if stale else 0
-    args.out.mkdir(parents=True, exist_ok=True)
-    for name, data in files.items():
-        (args.out / name).write_bytes(data)
+    for path, data in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
     return 0
 
 

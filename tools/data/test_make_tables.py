@@ -6,14 +6,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+import cells  # noqa: E402
+import fixture  # noqa: E402
 import make_tables as mt  # noqa: E402
 
 
 def load(data):
-    """The game's loader: split at CRLF, rows from line 0's field count, data from line 2."""
-    lines = data.decode("utf-8").split("\r\n")
-    rows = len(lines[0].split(","))
-    return [[line.split(",")[r] for line in lines[2:]] for r in range(rows)]
+    return cells.load(data).rows
 
 
 def by_file():
@@ -88,6 +87,60 @@ class FixedChoices(unittest.TestCase):
             with self.subTest(row=r):
                 self.assertEqual(len(loaded[r][0].split("/")), 2)
                 self.assertEqual(len(loaded[r]), 16)
+
+
+def loaded(tables):
+    return {t.file: cells.load(mt.render(t)) for t in tables}
+
+
+class CellCheck(unittest.TestCase):
+    """The game's table check, as make_tables.py makes it before writing."""
+
+    CASES = [
+        ("plane_all_data.csv", 2, 3, "6",
+         "plane_all_data.csv: row 2, column 3: 6 is outside 1 to 5 (plane::hp)"),
+        ("plane_all_data.csv", 11, 2, "1|2|3|4|5",
+         "plane_all_data.csv: row 11, column 2: a plane lists 1 to 4 skills (plane::skills)"),
+        ("all_data.csv", 1, 5, "12.0",
+         "all_data.csv: row 1, column 5: '12.0' is not a whole number (all::meteor1_from)"),
+        ("all_data.csv", 1, 19, "0.01",
+         "all_data.csv: row 1, column 19: 0.01 is outside 0.02 to 10 (all::volley_interval)"),
+        ("item_data.csv", 1, 9, "-1",
+         "item_data.csv: row 1, column 9: -1 is outside 0 to 1000 (pickup::weight)"),
+    ]
+
+    def test_the_shipped_tables_pass(self):
+        self.assertEqual(cells.check(mt.tables(), loaded(mt.tables())), [])
+
+    def test_a_spoilt_cell_is_named(self):
+        for file, row, col, text, problem in self.CASES:
+            with self.subTest(file=file, text=text):
+                tables = mt.tables()
+                files = loaded(tables)
+                files[file].rows[row][col] = text
+                self.assertEqual(cells.check(tables, files), [problem])
+
+    def test_every_cell_the_game_reads_is_named_once(self):
+        names = [(c.space, c.name) for c in cells.CELLS]
+        self.assertEqual(len(names), len(set(names)))
+
+
+class FixtureTables(unittest.TestCase):
+    def test_each_set_cell_differs_from_the_shipped_one_and_its_neighbours(self):
+        shipped = {t.space: t for t in mt.tables()}
+        fixed = {t.space: t for t in fixture.tables(mt.tables())}
+        entries = {f"{c.space}::{c.name}": c for c in cells.CELLS}
+        for name in fixture.VALUES:
+            with self.subTest(name):
+                c = entries[name]
+                t = shipped[c.space]
+                p = cells.place(c, t.labels, [column[0] for column in t.columns])
+                places = [(r, col) for r in range(p.row0, p.row1 + 1)
+                          for col in range(p.col0, p.col1 + 1)]
+                values = [fixed[c.space].cell(r, col) for r, col in places]
+                self.assertEqual(len(set(values)), len(values))
+                for (r, col), value in zip(places, values):
+                    self.assertNotEqual(value, t.cell(r, col), f"cell ({r}, {col})")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "game/core/screen.hpp"
 #include "game/core/static_fields.hpp"
 #include "game/core/table.hpp"
+#include "game/core/table_list.hpp"
 
 class Node;
 class AudioSource;
@@ -35,6 +36,12 @@ class App : public Component, public AdsListener {
     using PilotInts = std::array<int, JSY_NUM>;
     using IntPair = std::array<int, 2>;
     APP_STATIC_FIELDS(AEROLANE_STATIC_FIELD, AEROLANE_STATIC_FIELD)
+
+    // The ten data tables, one field each (the list is in cells.hpp), and each by its id.
+#define AEROLANE_TABLE_FIELD(field, file) static inline Table field{};
+    AEROLANE_TABLES(AEROLANE_TABLE_FIELD)
+#undef AEROLANE_TABLE_FIELD
+    static Table& table(TableId id);
 
     // Puts every static field back to its launch value (app creation, tests, relaunch).
     static void resetStatics();
@@ -76,11 +83,11 @@ class App : public Component, public AdsListener {
     static void addMoney(int kind, int num);
     static void addItem(int index, int num);
     static int getPlaneNum();
-    static int getPlaneData(int plane, int row);
+    static int getPlaneData(int plane, CellRow row);
     static std::vector<int> getPlaneSkill(int plane);
     static std::string getPlaneStr_name(int plane);
     static std::string getPlaneBulletImage(int plane);
-    static int getJsySkValue(int row, int star);
+    static int getJsySkValue(CellRow row, int star);
     static int getJsyNeedSoul(int star, int advance_lv);
     static std::string getJsySkInfo(int page, int num, int star);
     static void dealJsySkill();

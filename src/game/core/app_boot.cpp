@@ -27,11 +27,10 @@ void App::start() {
 // One file per completed request, strictly in order. When the last one is stored, every cell
 // the game reads is checked; a broken table keeps the loading cover up with the problems on it.
 void App::loadNextTable() {
-    const auto& files = tableFiles();
-    if (table_step_ >= files.size()) {
-        std::map<std::string, const Table*> view;
-        for (auto& f : files) view[f.file] = f.table;
-        data_problems = checkTables(view);
+    if (table_step_ >= std::size(ALL_TABLES)) {
+        TableSet loaded;
+        for (TableId id : ALL_TABLES) loaded[static_cast<int>(id)] = &table(id);
+        data_problems = checkTables(loaded);
         if (data_problems.empty()) {
             ui_load->setShown(false);
             return;
@@ -50,14 +49,15 @@ void App::loadNextTable() {
         }
         return;
     }
-    const TableFile& f = files[table_step_];
-    Engine::get().files.request(filepath + f.file, [this, f](const std::string& text, bool ok) {
-        *f.table = Table::parse(f.file, text);
-        // An unreadable file yields the empty text's table and is reported as missing.
-        if (!ok) f.table->problems.push_back({0, 0, "the file is missing or could not be read"});
-        ++table_step_;
-        loadNextTable();
-    });
+    TableId id = ALL_TABLES[table_step_];
+    Engine::get().files.request(
+        filepath + tableFile(id), [this, id](const std::string& text, bool ok) {
+            Table& t = table(id) = Table::parse(tableFile(id), text);
+            // An unreadable file yields the empty text's table and is reported as missing.
+            if (!ok) t.problems.push_back({0, 0, "the file is missing or could not be read"});
+            ++table_step_;
+            loadNextTable();
+        });
 }
 
 void App::fixedTick() {

@@ -54,18 +54,7 @@
     STATE(int, jsy_add_gold, 0)                                                  \
     STATE(int, jsy_add_fly_atk, 0)                                               \
     STATE(int, jsy_skill_time, 0)                                                \
-    /* The ten data tables, and the problems found in them (empty when they are  \
-       sound). */                                                                \
-    OTHER(Table, plane_data, {})                                                 \
-    OTHER(Table, skill_data, {})                                                 \
-    OTHER(Table, diamond_data, {})                                               \
-    OTHER(Table, shop_data, {})                                                  \
-    OTHER(Table, all_data, {})                                                   \
-    OTHER(Table, offy_data, {})                                                  \
-    OTHER(Table, enemy_data, {})                                                 \
-    OTHER(Table, item_data, {})                                                  \
-    OTHER(Table, jsy_info_data, {})                                              \
-    OTHER(Table, jsy_skill_data, {})                                             \
+    /* The problems found in the ten tables (empty when they are sound). */ \
     OTHER(std::vector<std::string>, data_problems, {})                           \
     /* Where the launcher points the game before creation: the folder of the ten \
        tables. */                                                                \

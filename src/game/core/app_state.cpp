@@ -14,6 +14,16 @@ static std::string setting(const char* env, const char* fallback) {
 
 void App::resetStatics() {
     APP_STATIC_FIELDS(AEROLANE_RESET_STATIC, AEROLANE_RESET_STATIC)
+    for (TableId id : ALL_TABLES) table(id) = Table{};
+}
+
+Table& App::table(TableId id) {
+    static Table* const TABLES[] = {
+#define AEROLANE_TABLE_ADDRESS(field, file) &App::field,
+        AEROLANE_TABLES(AEROLANE_TABLE_ADDRESS)
+#undef AEROLANE_TABLE_ADDRESS
+    };
+    return *TABLES[static_cast<int>(id)];
 }
 
 static int64_t readTime(const std::string& key) {

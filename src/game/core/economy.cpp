@@ -1,4 +1,5 @@
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
@@ -31,27 +32,27 @@ int App::getPlaneNum() {
     return n;
 }
 
-int App::getPlaneData(int plane, int row) {
+int App::getPlaneData(int plane, CellRow row) {
     return plane_data.cellInt(row, plane);
 }
 
 std::vector<int> App::getPlaneSkill(int plane) {
     std::vector<int> ids;
-    std::istringstream in(plane_data.cell(11, plane));
+    std::istringstream in(plane_data.cell(cells::plane::skills, plane));
     std::string piece;
     while (std::getline(in, piece, '|')) {
         int id;
         if (!Table::parseInt(piece, id))
-            throw DataError(plane_data.name, 11, plane, "bad skill id");
+            throw DataError(plane_data.name, cells::plane::skills.row, plane, "bad skill id");
         ids.push_back(id);
     }
     return ids;
 }
 
 std::string App::getPlaneStr_name(int plane) {
-    if (plane_data.cell(11, plane) == "x") return "无";
+    if (plane_data.cell(cells::plane::skills, plane) == "x") return "无";
     std::string out;
-    for (int id : getPlaneSkill(plane)) out += skill_data.cell(1, id - 1) + " ";
+    for (int id : getPlaneSkill(plane)) out += skill_data.cell(cells::skill::name, id - 1) + " ";
     return out;
 }
 
@@ -62,7 +63,7 @@ std::string App::getPlaneBulletImage(int plane) {
     return prefix + std::to_string(shown_level / 10 * 10);
 }
 
-int App::getJsySkValue(int row, int star) {
+int App::getJsySkValue(CellRow row, int star) {
     return jsy_skill_data.cellInt(row, star < 0 ? 0 : star);
 }
 
@@ -74,53 +75,58 @@ int App::getJsyNeedSoul(int star, int advance_lv) {
     return SOULS[star];
 }
 
-std::string App::getJsySkInfo(int page, int num, int star) {
-    int s = star < 0 ? 0 : star;
-    int row = 0;
+namespace ps = cells::pilot_skill;
+
+// The row of skill line `num` of pilot `page`; pilot 1's lines are its carry limits.
+static CellRow skillRow(int page, int num) {
+    if (num < 0 || num > 1)
+        throw std::out_of_range("App.getJsySkInfo: a pilot has skill lines 0 and 1, not " +
+                                std::to_string(num));
     switch (page) {
         case 0:
-            row = num + 1;
-            break;
+            return num == 0 ? ps::start_sprint : ps::last_sprint;
         case 1:
-            row = num * 2 + 3;
-            break;
+            return num == 0 ? ps::sprint_item_max : ps::bomb_max;
         case 2:
-            row = 7;
-            break;
+            return ps::gold_bonus;
         case 3:
-            row = 8;
-            break;
+            return ps::wingman;
         case 4:
-            row = 9;
-            break;
+            return ps::attack_bonus;
         case 5:
-            row = 10;
-            break;
-        default:
-            row = 0;
+            return ps::rampage_cooldown;
     }
-    auto part = [s](int r) {
-        const std::string& tpl = jsy_skill_data.cell(r, 0);
+    throw std::out_of_range("App.getJsySkInfo: there is no pilot " + std::to_string(page));
+}
+
+std::string App::getJsySkInfo(int page, int num, int star) {
+    int s = star < 0 ? 0 : star;
+    auto part = [s](CellRow r) {
+        const std::string& tpl = jsy_skill_data.cell(r, ps::text);
         auto slash = tpl.find('/');
-        if (slash == std::string::npos) throw DataError(jsy_skill_data.name, r, 0, "no '/'");
+        if (slash == std::string::npos)
+            throw DataError(jsy_skill_data.name, r.row, ps::text.col, "no '/'");
         return tpl.substr(0, slash) + std::to_string(jsy_skill_data.cellInt(r, s + 1)) +
                tpl.substr(slash + 1);
     };
-    if (page == 1 && s > 9) return part(num * 2 + 3) + "," + part(num * 2 + 4);
+    CellRow row = skillRow(page, num);
+    // From the eleventh star pilot 1 shows each item's power next to its carry limit.
+    if (page == 1 && s > 9)
+        return part(row) + "," + part(num == 0 ? ps::sprint_item_power : ps::bomb_power);
     return part(row);
 }
 
 void App::dealJsySkill() {
-    auto v = [](int row, int pilot) { return getJsySkValue(row, jsy_star[pilot]); };
+    auto v = [](CellRow row, int pilot) { return getJsySkValue(row, jsy_star[pilot]); };
     jsy_cc_num = {0, 0};
-    if (jsy_fight[0] == 1) jsy_cc_num = {v(1, 0), v(2, 0)};
+    if (jsy_fight[0] == 1) jsy_cc_num = {v(ps::start_sprint, 0), v(ps::last_sprint, 0)};
     daoju_max_num = {3, 3};
     daoju_power = {0, 0};
     if (jsy_fight[1] == 1) {
-        daoju_max_num = {v(3, 1), v(5, 1)};
-        daoju_power = {v(4, 1), v(6, 1)};
+        daoju_max_num = {v(ps::sprint_item_max, 1), v(ps::bomb_max, 1)};
+        daoju_power = {v(ps::sprint_item_power, 1), v(ps::bomb_power, 1)};
     }
-    jsy_add_gold = jsy_fight[2] == 1 ? v(7, 2) : 0;
-    jsy_add_fly_atk = jsy_fight[4] == 1 ? v(9, 4) : 0;
-    jsy_skill_time = jsy_fight[5] == 1 ? v(10, 5) : 0;
+    jsy_add_gold = jsy_fight[2] == 1 ? v(ps::gold_bonus, 2) : 0;
+    jsy_add_fly_atk = jsy_fight[4] == 1 ? v(ps::attack_bonus, 4) : 0;
+    jsy_skill_time = jsy_fight[5] == 1 ? v(ps::rampage_cooldown, 5) : 0;
 }

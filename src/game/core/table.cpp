@@ -50,9 +50,16 @@ bool Table::has(int row, int col) const {
     return col >= 0 && static_cast<size_t>(col) < cellCount(row);
 }
 
-const std::string& Table::cell(int row, int col) const {
-    if (!has(row, col)) throw DataError(name, row, col, "the cell is missing");
-    return rows[row][col];
+Table::ReadWatch Table::read_watch = nullptr;
+
+const std::string& Table::text(Cell c) const {
+    if (!has(c.row, c.col)) throw DataError(name, c.row, c.col, "the cell is missing");
+    return rows[c.row][c.col];
+}
+
+const std::string& Table::cell(Cell c) const {
+    if (read_watch) read_watch(*this, c, CellKind::Text);
+    return text(c);
 }
 
 bool Table::parseInt(const std::string& text, int& out) {
@@ -80,26 +87,28 @@ Table::Parsed& Table::parsed(int row, int col) const {
     return line[col];
 }
 
-int Table::cellInt(int row, int col) const {
-    const std::string& text = cell(row, col);
-    Parsed& p = parsed(row, col);
-    if (p.int_state == Parsed::Unknown || p.int_text != text) {
-        p.int_state = parseInt(text, p.i) ? Parsed::Good : Parsed::Bad;
-        p.int_text = text;
+int Table::cellInt(Cell c) const {
+    if (read_watch) read_watch(*this, c, CellKind::Int);
+    const std::string& t = text(c);
+    Parsed& p = parsed(c.row, c.col);
+    if (p.int_state == Parsed::Unknown || p.int_text != t) {
+        p.int_state = parseInt(t, p.i) ? Parsed::Good : Parsed::Bad;
+        p.int_text = t;
     }
     if (p.int_state == Parsed::Bad)
-        throw DataError(name, row, col, "'" + text + "' is not a whole number");
+        throw DataError(name, c.row, c.col, "'" + t + "' is not a whole number");
     return p.i;
 }
 
-float Table::cellFloat(int row, int col) const {
-    const std::string& text = cell(row, col);
-    Parsed& p = parsed(row, col);
-    if (p.float_state == Parsed::Unknown || p.float_text != text) {
-        p.float_state = parseFloat(text, p.f) ? Parsed::Good : Parsed::Bad;
-        p.float_text = text;
+float Table::cellFloat(Cell c) const {
+    if (read_watch) read_watch(*this, c, CellKind::Float);
+    const std::string& t = text(c);
+    Parsed& p = parsed(c.row, c.col);
+    if (p.float_state == Parsed::Unknown || p.float_text != t) {
+        p.float_state = parseFloat(t, p.f) ? Parsed::Good : Parsed::Bad;
+        p.float_text = t;
     }
     if (p.float_state == Parsed::Bad)
-        throw DataError(name, row, col, "'" + text + "' is not a number");
+        throw DataError(name, c.row, c.col, "'" + t + "' is not a number");
     return p.f;
 }

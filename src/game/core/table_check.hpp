@@ -1,22 +1,18 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
 #include <vector>
 
-#include "game/core/table.hpp"
+#include "game/core/table_list.hpp"
 
-// The ten table files in their loading order, with the App field each one fills.
-struct TableFile {
-    const char* file;
-    Table* table;
-};
-const std::vector<TableFile>& tableFiles();
+// The ten tables by TableId; null for a file that could not be read.
+using TableSet = std::array<const Table*, TABLE_COUNT>;
 
-// Checks every cell the game reads. Each problem reads "file: row R, column C: what is wrong"
-// (or "file: what is wrong" for the file as a whole). `tables` maps file name to its table; a
-// file absent from the map is reported missing.
-std::vector<std::string> checkTables(const std::map<std::string, const Table*>& tables);
+// Checks every cell the game reads, as cells::RULES lists them: each holds its kind within its
+// range. Each problem reads "file: row R, column C: what is wrong (cell name)", or "file: what
+// is wrong" for the file as a whole.
+std::vector<std::string> checkTables(const TableSet& tables);
 
 // Reads and checks a folder of table files at once (the check-data command).
 std::vector<std::string> checkTableFolder(const std::string& folder);

@@ -10,7 +10,7 @@ void BulletRole::init(int type, int level) {
     type_index = type;
     // Plane 2's double fire hits harder, but only for bullets fired while it is on.
     if (UI_Game::double_bullet && type == App::PLANE2)
-        del_hp = App::skill_data.cellInt(3, 1) + level + 1;
+        del_hp = App::skill_data.cellInt(cells::skill::double_fire_bonus) + level + 1;
 }
 
 void BulletRole::moveOver() {

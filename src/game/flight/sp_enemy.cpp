@@ -12,14 +12,15 @@ constexpr float DAMAGE_LINE_Y = 550;
 constexpr float REMOVE_Y = -700;
 
 float sprintFall() {
-    return App::all_data.cellFloat(1, 17);
+    return App::all_data.cellFloat(cells::all::sprint_fall_time);
 }
 
 // Fall time of kinds 0 to 21: quicker with each difficulty level.
 float normalFall() {
     if (UI_Game::super_state) return sprintFall();
     const Table& all = App::all_data;
-    return all.cellFloat(1, 16) - all.cellFloat(1, 18) * static_cast<float>(UI_Game::speed_up);
+    return all.cellFloat(cells::all::fall_time) -
+           all.cellFloat(cells::all::fall_time_per_level) * static_cast<float>(UI_Game::speed_up);
 }
 
 int bossHp(int distance) {
@@ -52,10 +53,12 @@ void SpEnemy::init(int index) {
         setSprite(img_enemy, "enemy/enemy" + std::to_string(index));
         setSprite(img_shadow, "enemy/shadow" + std::to_string(index));
         if (node().collider && img_enemy) node().collider->size = img_enemy->size;
-        setHp(index < 20 ? App::enemy_data.cellInt(1, index) : ENEMY_HP_EX[index - 20]);
+        setHp(index < 20 ? App::enemy_data.cellInt(cells::enemy::hp, index)
+                         : ENEMY_HP_EX[index - 20]);
         if (index == 9) {
             const Table& all = App::all_data;
-            int from = all.cellInt(1, 13), step = all.cellInt(1, 15);
+            int from = all.cellInt(cells::all::kind9_harden_from);
+            int step = all.cellInt(cells::all::kind9_harden_step);
             if (d > from && step != 0) {
                 int gain = (d - from) / step * step;
                 enemy_max_hp += gain;

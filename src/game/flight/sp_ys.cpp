@@ -4,8 +4,8 @@
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 
-// The fall time column by distance band: up to 5000, 5001 to 10000, ... from 20001 on.
-static int fallColumn(int distance) {
+// The meteor fall time's distance band: up to 5000, 5001 to 10000, ... from 20001 on.
+static int fallBand(int distance) {
     if (distance <= 5000) return 0;
     if (distance <= 10000) return 1;
     if (distance <= 15000) return 2;
@@ -14,7 +14,8 @@ static int fallColumn(int distance) {
 }
 
 void SpYS::init() {
-    float seconds = App::all_data.cellFloat(1, fallColumn(UI_Game::role_move_distance));
+    float seconds =
+        App::all_data.cellFloat(cells::all::meteor_fall, fallBand(UI_Game::role_move_distance));
     NodeHandle self = node().handle();
     Engine::get().tweens.moveY(node(), FALL_END, seconds).onComplete([self] {
         if (Node* n = self.get()) n->get<SpYS>()->moveOver();

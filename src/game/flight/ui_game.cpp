@@ -107,7 +107,7 @@ void UI_Game::initPlane() {
     btn_skill->setShown(false);
     makeSkill();
     if (bullet_type == App::PLANE1) can_dead_count = 1;
-    role_max_hp = role_hp = App::getPlaneData(bullet_type, 2);
+    role_max_hp = role_hp = App::getPlaneData(bullet_type, cells::plane::hp);
     dealHp();
     xxx_wide->pos = sp_role->pos;
 }
@@ -169,7 +169,7 @@ void UI_Game::btnPause(int index) {
 void UI_Game::dealMapSpeed() {
     App::map_move_speed = static_cast<float>(std::min(super_index * (speed_up / 3 + 4), 15));
     if (role_move_distance >= 1000) speed_up = role_move_distance / 1000;
-    int cap = App::all_data.cellInt(1, 12) / 1000;
+    int cap = App::all_data.cellInt(cells::all::level_cap_distance) / 1000;
     if (speed_up >= cap) speed_up = cap;
 }
 
@@ -257,10 +257,11 @@ void UI_Game::fixedTick() {
     } else {
         no_enemy_time = 0;
         counter_out += dt;
-        bool due = super_state
-                       ? counter_out > 0.15f
-                       : static_cast<double>(counter_out) >
-                             static_cast<double>(App::all_data.cellFloat(1, 11)) + speed_up * -0.06;
+        bool due = counter_out > 0.15f;
+        if (!super_state) {
+            double interval = App::all_data.cellFloat(cells::all::wave_interval);
+            due = static_cast<double>(counter_out) > interval + speed_up * -0.06;
+        }
         if (due) {
             counter_out = 0;
             addEnemy();
@@ -284,8 +285,8 @@ void UI_Game::fixedTick() {
 bool UI_Game::tickMeteorSchedules(float dt) {
     const Table& all = App::all_data;
     int d = role_move_distance;
-    if (d > all.cellInt(1, 9)) {
-        float period = all.cellFloat(1, 10);
+    if (d > all.cellInt(cells::all::meteor5_from)) {
+        float period = all.cellFloat(cells::all::meteor5_period);
         if (yunshi_first1) {
             yunshi_first1 = false;
             ys5_time = period;
@@ -297,8 +298,8 @@ bool UI_Game::tickMeteorSchedules(float dt) {
             return true;
         }
     }
-    if (d > all.cellInt(1, 7)) {
-        float period = all.cellFloat(1, 8);
+    if (d > all.cellInt(cells::all::meteor3_from)) {
+        float period = all.cellFloat(cells::all::meteor3_period);
         if (yunshi_first2) {
             yunshi_first2 = false;
             ys3_time = period;
@@ -310,9 +311,9 @@ bool UI_Game::tickMeteorSchedules(float dt) {
             return true;
         }
     }
-    if (d > all.cellInt(1, 5)) {
+    if (d > all.cellInt(cells::all::meteor1_from)) {
         ys1_time += dt;
-        if (ys1_time > all.cellFloat(1, 6)) {
+        if (ys1_time > all.cellFloat(cells::all::meteor1_period)) {
             ys1_time = 0;
             initYS(0);
             return true;
@@ -374,7 +375,7 @@ void UI_Game::tickPowerUps(float dt) {
     }
     if (baozou_bullet && bullet_type == App::PLANE4) {
         baozou_bullet_time += dt;
-        if (baozou_bullet_time > App::all_data.cellFloat(1, 27)) {
+        if (baozou_bullet_time > App::all_data.cellFloat(cells::all::p4_rampage_seconds)) {
             flyBaoZou_over();
             addScreenEfx();
             reliveClearScreen();

@@ -89,7 +89,8 @@ int UI_Game::pickRelayPlane(int index) const {
     if (index == 0) return App::RandomSortList(others).front();
     int best_plane = 0, best = 0;
     for (int p : others) {
-        int value = (App::plane_level[p] + 1) * App::getPlaneData(p, 7);
+        int value =
+            (App::plane_level[p] + 1) * App::getPlaneData(p, cells::plane::attack_per_level);
         if (value > best) {
             best = value;
             best_plane = p;
@@ -125,7 +126,7 @@ void UI_Game::jlMoveOver2() {
 void UI_Game::planeRelive() {
     sp_role->setShown(true);
     sp_role->get<SpRole>()->roleRelive();
-    role_hp = App::skill_data.cellInt(3, 0);
+    role_hp = App::skill_data.cellInt(cells::skill::extra_life_hp);
     dealHp();
     addScreenEfx();
     reliveClearScreen();

@@ -62,7 +62,8 @@ void UI_Game::addEnemy() {
     }
     int pattern = Engine::get().random.range(0, 5);
     std::array<float, 5> heights{};
-    for (int s = 0; s < 5; ++s) heights[s] = App::offy_data.cellFloat(s + 1, pattern) + 740;
+    for (int s = 0; s < 5; ++s)
+        heights[s] = App::offy_data.cellFloat(cells::wave::slot_offset[s], pattern) + 740;
     for (int s = 0; s < 5; ++s)
         if (Node* n = spawnEnemy(kinds[s], LANE_X[s], heights[s], "pre/sp_enemy"))
             n->get<SpEnemy>()->enemy_bo_index = enemy_out_count;

@@ -11,7 +11,7 @@ void UI_Game::dealPlaneShoot() {
     const Table& all = App::all_data;
     float mx = sp_role->pos.x, my = sp_role->pos.y;
     counter_shoot += Engine::get().time.fixed_delta;
-    if (counter_shoot < all.cellFloat(1, 19)) return;
+    if (counter_shoot < all.cellFloat(cells::all::volley_interval)) return;
     counter_shoot = 0;
     int lv = App::plane_level[bullet_type];
 
@@ -23,17 +23,17 @@ void UI_Game::dealPlaneShoot() {
             addBullet(lv, bullet_type, mx, my);
         }
     } else if (baozou_bullet) {
-        float outer_x = static_cast<float>(all.cellInt(1, 26));
-        float outer_a = static_cast<float>(all.cellInt(1, 25));
-        float inner_x = static_cast<float>(all.cellInt(1, 24));
-        float inner_a = static_cast<float>(all.cellInt(1, 23));
+        float outer_x = static_cast<float>(all.cellInt(cells::all::p4_rampage_outer_offset));
+        float outer_a = static_cast<float>(all.cellInt(cells::all::p4_rampage_outer_angle));
+        float inner_x = static_cast<float>(all.cellInt(cells::all::p4_rampage_inner_offset));
+        float inner_a = static_cast<float>(all.cellInt(cells::all::p4_rampage_inner_angle));
         addBullet_angle(lv, mx - outer_x, my, outer_a);
         addBullet_angle(lv, mx - inner_x, my, inner_a);
         addBullet_angle(lv, mx + inner_x, my, -inner_a);
         addBullet_angle(lv, mx + outer_x, my, -outer_a);
     } else if (double_bullet) {
-        float side_x = static_cast<float>(all.cellInt(1, 22));
-        float side_a = static_cast<float>(all.cellInt(1, 21));
+        float side_x = static_cast<float>(all.cellInt(cells::all::p4_double_offset));
+        float side_a = static_cast<float>(all.cellInt(cells::all::p4_double_angle));
         addBullet_angle(lv, mx - side_x, my, side_a);
         addBullet_angle(lv, mx, my, 0);
         addBullet_angle(lv, mx + side_x, my, -side_a);
@@ -46,7 +46,7 @@ void UI_Game::dealPlaneShoot() {
 // Creates one bullet of `plane` and sends it to `to`; it removes itself at the end of its flight.
 static void fireBullet(Node& layer, int plane, int level, Vec3 from, float rot, Vec3 to) {
     Engine& eng = Engine::get();
-    float flight = App::all_data.cellFloat(1, 20);
+    float flight = App::all_data.cellFloat(cells::all::bullet_flight_time);
     Node* b = eng.scene.instantiate("pre/b" + App::getPlaneBulletImage(plane), layer, from, rot);
     if (!b) return;
     BulletRole* br = b->get<BulletRole>();

@@ -72,7 +72,7 @@ void UI_Game::addItem(int t_count, float mx, float my, int t_type) {
 int UI_Game::getItemIndex(int t_type) {
     std::vector<int> kinds;
     if (t_type == 0) {
-        int n = App::item_data.rows.empty() ? 0 : static_cast<int>(App::item_data.rows[0].size());
+        int n = static_cast<int>(App::item_data.cellCount(cells::pickup::weight));
         for (int k = 0; k < n; ++k) kinds.push_back(k);
     } else if (t_type == 1) {
         kinds = BOX_DRAW;
@@ -81,9 +81,11 @@ int UI_Game::getItemIndex(int t_type) {
                           " (0 or 1)");
     }
     std::vector<int> lots;
-    for (int k : kinds) lots.insert(lots.end(), App::item_data.cellInt(1, k), k);
+    for (int k : kinds)
+        lots.insert(lots.end(), App::item_data.cellInt(cells::pickup::weight, k), k);
     if (lots.empty())
-        throw DataError(App::item_data.name, 1, kinds.empty() ? 0 : kinds.front(),
+        throw DataError(App::item_data.name, cells::pickup::weight.row,
+                        kinds.empty() ? 0 : kinds.front(),
                         "every drop weight of draw " + std::to_string(t_type) + " is 0");
     return App::RandomSortList(lots).front();
 }

@@ -15,7 +15,8 @@ void UI_Game::dealResult() {
     App::result_distance = role_move_distance;
     // Wide arithmetic, so that a huge haul saturates instead of wrapping negative.
     long long gold = game_get_gold;
-    long long paid = gold * (100 + App::getPlaneData(App::plane_index, 12)) / 100;
+    long long paid =
+        gold * (100 + App::getPlaneData(App::plane_index, cells::plane::gold_bonus)) / 100;
     if (App::jsy_add_gold > 0) paid += App::jsy_add_gold * gold / 100;
     App::result_gold = static_cast<int>(std::clamp<long long>(paid, INT_MIN, INT_MAX));
     App* app = App::share();

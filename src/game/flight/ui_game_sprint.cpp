@@ -24,7 +24,7 @@ void UI_Game::makeSkill() {
     btn_skill->setShown(true);
     btn_skill->button->interactable = true;
     skill_delay_time = 0;
-    skill_max_time = static_cast<float>(App::skill_data.cellInt(3, 3));
+    skill_max_time = static_cast<float>(App::skill_data.cellInt(cells::skill::rampage_cooldown));
     if (App::jsy_skill_time > 0) skill_max_time = static_cast<float>(App::jsy_skill_time);
     btn_skill->image->sprite = "plane/icon_skill" + std::to_string(bullet_type) + "_0";
     if (Node* txt = btn_skill->find("txt_num")) txt->setShown(false);

@@ -4,7 +4,7 @@
 #include "engine/engine.hpp"
 #include "game/hangar/btn_plane.hpp"
 
-int UI_Plane::shownRow(int row) {
+int UI_Plane::shownRow(CellRow row) {
     return App::getPlaneData(App::select_index_plane, row);
 }
 
@@ -36,21 +36,23 @@ void UI_Plane::dealPlane() {
 void UI_Plane::dealInfo() {
     int s = App::select_index_plane;
     int shown_level = App::plane_level.at(s) + 1;
-    std::string cap = std::to_string(shownRow(3));
+    std::string cap = std::to_string(shownRow(cells::plane::level_cap));
     img_name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
     img_name->find("txt_level")->text->str = "Lv. " + std::to_string(shown_level) + "/" + cap;
-    img_name->find("txt_star")->text->str = std::to_string(shownRow(4));
-    img_name->find("txt_info")->text->str = App::plane_data.cell(1, s);
+    img_name->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
+    img_name->find("txt_info")->text->str = App::plane_data.cell(cells::plane::desc, s);
     img_name->find("txt_skill1")->text->str = App::getPlaneStr_name(s);
 
-    int pips = shownRow(2);
+    int pips = shownRow(cells::plane::hp);
     for (int j = 0; j < static_cast<int>(img_hp.size()); ++j) img_hp[j]->setShown(j < pips);
 
-    int attack = shownRow(7) * shown_level;
+    int attack = shownRow(cells::plane::attack_per_level) * shown_level;
     txt_atk->text->str = std::to_string(attack);
-    int max_attack = shownRow(8);
+    int max_attack = shownRow(cells::plane::attack_max);
     // The bar's length is the plane's best against the strongest plane; a zero best has no bar.
-    if (max_attack <= 0) throw DataError(App::plane_data.name, 8, s, "maximum attack must be > 0");
+    if (max_attack <= 0)
+        throw DataError(App::plane_data.name, cells::plane::attack_max.row, s,
+                        "maximum attack must be > 0");
     float length = static_cast<float>(max_attack) / App::ATK_NUM_MAX;
     img_atk0->scale = {length, 1, 1};
     img_atk1->scale = {length, 1, 1};
@@ -63,7 +65,8 @@ void UI_Plane::dealInfo() {
     if (bonus > 0) line += " (+" + std::to_string(bonus) + "%)";
     txt_value[1]->text->str = line;
     txt_value[2]->text->str = "僚机战力 " + std::to_string(0);
-    txt_value[3]->text->str = "金币加成 " + std::to_string(shownRow(12)) + "%";
+    txt_value[3]->text->str =
+        "金币加成 " + std::to_string(shownRow(cells::plane::gold_bonus)) + "%";
 
     if (App::plane_open[s] != 0)
         dealOwned(attack);
@@ -83,12 +86,13 @@ void UI_Plane::dealOwned(int attack) {
     if (s != App::plane_index) btn_fight->setShown(true);
     btn_up->setShown(true);
     btn_up10->setShown(true);
-    if (shown_level >= shownRow(3)) {
+    if (shown_level >= shownRow(cells::plane::level_cap)) {
         img_max->setShown(true);
         for (Node* n : {btn_up, btn_up10, img_money}) n->setShown(false);
         return;
     }
-    showCost(shownRow(10), shownRow(9) * shown_level);
+    showCost(shownRow(cells::plane::levelup_currency),
+             shownRow(cells::plane::levelup_cost) * shown_level);
 }
 
 void UI_Plane::dealLocked() {
@@ -96,8 +100,8 @@ void UI_Plane::dealLocked() {
     btn_buy->setShown(true);
     img_lv_max->setShown(true);
     txt_value[0]->pos = {-10, 433, 0};
-    txt_value[0]->text->str = std::to_string(shownRow(8));
-    showCost(shownRow(6), shownRow(5));
+    txt_value[0]->text->str = std::to_string(shownRow(cells::plane::attack_max));
+    showCost(shownRow(cells::plane::price_currency), shownRow(cells::plane::price));
 }
 
 void UI_Plane::showCost(int currency, int amount) {
@@ -127,8 +131,8 @@ void UI_Plane::btnLR(int index) {
 
 void UI_Plane::btnBuy() {
     int s = App::select_index_plane;
-    int price = shownRow(5);
-    int kind = shownRow(6);
+    int price = shownRow(cells::plane::price);
+    int kind = shownRow(cells::plane::price_currency);
     if (kind != 0 && kind != 1) return;
     int balance = kind == 1 ? App::total_diamond : App::total_gold;
     if (balance < price) {

@@ -70,7 +70,7 @@ class UI_Plane : public ScreenController {
 
   private:
     // Row `row` of the plane table for the plane on display.
-    static int shownRow(int row);
+    static int shownRow(CellRow row);
     void stopBatch();
     void showCost(int currency, int amount);
     void dealOwned(int attack);

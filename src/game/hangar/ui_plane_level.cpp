@@ -20,10 +20,10 @@ void UI_Plane::stopBatch() {
 
 void UI_Plane::makePlaneUP() {
     int s = App::select_index_plane;
-    int base = shownRow(9);
-    int kind = shownRow(10);
+    int base = shownRow(cells::plane::levelup_cost);
+    int kind = shownRow(cells::plane::levelup_currency);
     int shown_level = App::plane_level.at(s) + 1;
-    if (shown_level >= shownRow(3)) {
+    if (shown_level >= shownRow(cells::plane::level_cap)) {
         stopBatch();
         return;
     }

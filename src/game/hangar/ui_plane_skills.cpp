@@ -9,27 +9,29 @@ void UI_Plane::btnInfo() {
     info_layer->find("img_plane")->image->sprite = "plane/icon_plane" + std::to_string(s) + "_0";
     Node* name = info_layer->find("img_name");
     name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
-    name->find("txt_level")->text->str = "MAX  Lv. " + std::to_string(shownRow(3));
-    info_layer->find("txt_star")->text->str = std::to_string(shownRow(4));
+    name->find("txt_level")->text->str =
+        "MAX  Lv. " + std::to_string(shownRow(cells::plane::level_cap));
+    info_layer->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
 
     Node* none = info_layer->find("txt_no");
     none->setShown(false);
     constexpr int SKILL_LINES = 4;
     for (int i = 0; i < SKILL_LINES; ++i)
         info_layer->find("txt_skill" + std::to_string(i))->setShown(false);
-    if (App::plane_data.cell(11, s) == "x") {
+    if (App::plane_data.cell(cells::plane::skills, s) == "x") {
         none->setShown(true);
         return;
     }
     std::vector<int> skills = App::getPlaneSkill(s);
     if (skills.size() > SKILL_LINES)
-        throw DataError(App::plane_data.name, 11, s, "a plane lists at most 4 skills");
+        throw DataError(App::plane_data.name, cells::plane::skills.row, s,
+                        "a plane lists at most 4 skills");
     for (size_t i = 0; i < skills.size(); ++i) {
         Node* line = info_layer->find("txt_skill" + std::to_string(i));
         int column = skills[i] - 1;
         line->setShown(true);
-        line->text->str = App::skill_data.cell(1, column) + ":";
-        line->find("txt")->text->str = App::skill_data.cell(2, column);
+        line->text->str = App::skill_data.cell(cells::skill::name, column) + ":";
+        line->find("txt")->text->str = App::skill_data.cell(cells::skill::desc, column);
     }
 }
 

@@ -6,9 +6,11 @@
 
 void UI_Diamond::dealUI() {
     for (int t = 0; t < 4; ++t) {
-        img_diamond[t]->find("txt0")->text->str = std::to_string(App::diamond_data.cellInt(1, t));
+        const Table& tiers = App::diamond_data;
+        img_diamond[t]->find("txt0")->text->str =
+            std::to_string(tiers.cellInt(cells::diamond::diamonds, t));
         img_diamond[t]->find("txt1")->text->str =
-            std::to_string(App::diamond_data.cellInt(2, t)) + "%";
+            std::to_string(tiers.cellInt(cells::diamond::weight, t)) + "%";
     }
     if (App::free_diamond_count > VIDEOS_PER_DAY - 1) {
         btn_free->setShown(false);
@@ -30,10 +32,12 @@ void UI_Diamond::getFreeDiamond() {
     dealUI();
     std::vector<int> tiers;
     for (int t = 0; t < 4; ++t)
-        for (int w = App::diamond_data.cellInt(2, t); w > 0; --w) tiers.push_back(t);
+        for (int w = App::diamond_data.cellInt(cells::diamond::weight, t); w > 0; --w)
+            tiers.push_back(t);
     // With every weight at 0 there is nothing to draw: the video pays nothing.
     if (tiers.empty()) return;
-    int amount = App::diamond_data.cellInt(1, App::RandomSortList(tiers).front());
+    int amount =
+        App::diamond_data.cellInt(cells::diamond::diamonds, App::RandomSortList(tiers).front());
     App::addMoney(1, amount);
     App::makeTS("获得 " + std::to_string(amount) + "钻石");
     refreshScreenBalances();

@@ -42,15 +42,15 @@ std::string sprite(const std::string& kind, int pilot) {
 }
 
 std::string name(int pilot) {
-    return App::jsy_info_data.cell(1, pilot);
+    return App::jsy_info_data.cell(cells::pilot::name, pilot);
 }
 
 int skillCount(int pilot) {
-    return std::clamp(App::jsy_info_data.cellInt(6, pilot), 0, 2);
+    return std::clamp(App::jsy_info_data.cellInt(cells::pilot::skill_lines, pilot), 0, 2);
 }
 
 std::string skillName(int pilot, int line) {
-    return App::jsy_info_data.cell(3 + line, pilot);
+    return App::jsy_info_data.cell(cells::pilot::skill_line[line], pilot);
 }
 
 std::string starText(int star) {
@@ -108,7 +108,7 @@ void UI_Jsy::dealUI() {
     img_head_jsy->image->sprite = jsy::sprite("icon_jsy", i);
     img_name_jsy->image->sprite = jsy::sprite("txt_jsy", i);
     setText(txt_name, jsy::name(i) + "光辉");
-    setText(txt_info, App::jsy_info_data.cell(2, i));
+    setText(txt_info, App::jsy_info_data.cell(cells::pilot::desc, i));
     int star = App::jsy_star[i];
     setText(txt_star, jsy::starText(star));
     jsy::drawSkills(txt_skill, i, star - 1);

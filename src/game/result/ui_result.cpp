@@ -13,7 +13,7 @@ void UI_Result::init() {
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
     txt_distance->text->str = std::to_string(App::result_distance);
     txt_gold->text->str = std::to_string(App::result_gold);
-    int plane_bonus = App::getPlaneData(App::plane_index, 12);
+    int plane_bonus = App::getPlaneData(App::plane_index, cells::plane::gold_bonus);
     if (plane_bonus > 0) {
         txt_double->setShown(true);
         txt_double->text->str =

@@ -11,8 +11,8 @@ namespace {
 // The fighting plane's stored level, level cap and level-up cost base.
 struct FightingPlane {
     int level = App::plane_level.at(App::plane_index);
-    int cap = App::getPlaneData(App::plane_index, 3);
-    int cost_base = App::getPlaneData(App::plane_index, 9);
+    int cap = App::getPlaneData(App::plane_index, cells::plane::level_cap);
+    int cost_base = App::getPlaneData(App::plane_index, cells::plane::levelup_cost);
     int64_t cost() const { return static_cast<int64_t>(cost_base) * (level + 1); }
 };
 
@@ -28,8 +28,8 @@ void ImgShop::init(int t_state) {
     int i = shop_index;
     img_max->setShown(false);
     img_money->setShown(true);
-    txt_name->text->str = App::shop_data.cell(1, i);
-    std::string info = App::shop_data.cell(2, i);
+    txt_name->text->str = App::shop_data.cell(cells::shop::name, i);
+    std::string info = App::shop_data.cell(cells::shop::desc, i);
     for (char& c : info)
         if (c == '|') c = '\n';
     // The sprint and bomb cards tell how many a flight can carry.
@@ -43,12 +43,13 @@ void ImgShop::init(int t_state) {
 
 void ImgShop::drawItem(int t_state) {
     int i = shop_index;
-    setIcon(*img_icon, "menu/" + App::shop_data.cell(3, i), 0.75f);
+    setIcon(*img_icon, "menu/" + App::shop_data.cell(cells::shop::icon, i), 0.75f);
     txt_num->setShown(true);
     txt_level->setShown(false);
     txt_num->text->str = std::to_string(App::item_has_num.at(i - 1));
     if (t_state != 0 && t_state != 1) return;
-    txt_money->text->str = std::to_string(App::shop_data.cellInt(t_state == 1 ? 5 : 4, i));
+    CellRow price = t_state == 1 ? cells::shop::sell : cells::shop::buy;
+    txt_money->text->str = std::to_string(App::shop_data.cellInt(price, i));
     btn_press->image->sprite = t_state == 1 ? "menu/btn_sell" : "plane/btn_buy_role";
 }
 

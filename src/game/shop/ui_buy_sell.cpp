@@ -29,9 +29,9 @@ void UI_BuySell::init(int type, int index) {
     good_index = index;
     get_good_num = 0;
     get_price = 0;
-    txt_name->text->str = App::shop_data.cell(1, index);
+    txt_name->text->str = App::shop_data.cell(cells::shop::name, index);
     txt_num->text->str = "当前数量: " + std::to_string(stock());
-    img_icon->image->sprite = "menu/" + App::shop_data.cell(3, index);
+    img_icon->image->sprite = "menu/" + App::shop_data.cell(cells::shop::icon, index);
     // std::string values, not literals: GCC 12 at -O3 reports a false overlap (-Wrestrict) when a
     // one-letter literal is assigned.
     txt_price->text->str = "0"s;
@@ -63,8 +63,8 @@ int UI_BuySell::step(int index) const {
 }
 
 int64_t UI_BuySell::total() const {
-    int row = type_state == SELL ? 5 : 4;
-    return static_cast<int64_t>(get_good_num) * App::shop_data.cellInt(row, good_index);
+    CellRow price = type_state == SELL ? cells::shop::sell : cells::shop::buy;
+    return static_cast<int64_t>(get_good_num) * App::shop_data.cellInt(price, good_index);
 }
 
 void UI_BuySell::dealUI() {
