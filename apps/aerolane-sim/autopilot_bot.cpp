@@ -434,7 +434,10 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         Bot bot(session, config, o.seed ^ 0x5bd1e995u);
         r = options.check ? bot.flyAndCheck(options.max_seconds) : bot.fly(options.max_seconds);
     }
-    if (!copy.empty()) fs::remove(copy);
+    if (!copy.empty()) {
+        fs::remove(copy);
+        fs::remove(copy + ".backup");  // made after the flight's results
+    }
     r.index = index;
     return r;
 }
