@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <vector>
 
@@ -214,6 +216,13 @@ Opened readAll(sqlite3* db, const std::string& path) {
     return o;
 }
 
+Opened openImmutable(const std::string& path) {
+    Opened o = readAll(
+        connect(uriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, path), path);
+    o.read_only = true;
+    return o;
+}
+
 }  // namespace
 
 Opened open(const std::string& path, Use use) {
@@ -225,7 +234,10 @@ Opened open(const std::string& path, Use use) {
     }
     if (use == Use::Inspect) return readAll(connect(path, SQLITE_OPEN_READONLY, path), path);
 
+    // A file we may read but not write, or one in a folder where its journal cannot be made:
+    // read it as it stands on disk; saving is then reported as failing.
     bool existed = store_file::sizeOf(path) > 0;
+    if (existed && ::access(path.c_str(), W_OK) != 0) return openImmutable(path);
     sqlite3* db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path);
     sqlite3_busy_timeout(db, BUSY_WAIT_MS);
     // Before the first read: the lock taken then is kept until close, and a WAL database in
@@ -235,18 +247,8 @@ Opened open(const std::string& path, Use use) {
     try {
         o = readAll(db, path);
     } catch (const NoAccess&) {
-        // A file we may read but not write, in a folder where its journal cannot be made:
-        // read it as it stands on disk; saving is then reported as failing.
         if (!existed) throw;
-        sqlite3* ro = nullptr;
-        if (sqlite3_open_v2((uriOf(path) + "?immutable=1").c_str(), &ro,
-                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-            sqlite3_close(ro);
-            throw;
-        }
-        o = readAll(ro, path);
-        o.read_only = true;
-        return o;
+        return openImmutable(path);
     }
     if (!o.read_only) {
         // WAL with normal sync: a commit is an append without a flush to the disk, and still
