@@ -12,6 +12,9 @@
 
 namespace fs = std::filesystem;
 
+static constexpr const char* PUT_SQL =
+    "INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)";
+
 Prefs::~Prefs() {
     close();
 }
@@ -96,8 +99,7 @@ void Prefs::prepare() {
     };
     make("BEGIN", &begin_);
     make("COMMIT", &commit_);
-    if (table_ready_)
-        make("INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)", &put_);
+    if (table_ready_) make(PUT_SQL, &put_);
 }
 
 std::string Prefs::recover(const std::string& reason) {
@@ -222,11 +224,7 @@ bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
     if (ok && creating) {
         ok = store_db::createTable(db_) == SQLITE_OK;
         if (!ok) failure_ = store_db::errorOf(db_);
-        if (ok)
-            ok = sqlite3_prepare_v2(db_,
-                                    "INSERT OR REPLACE INTO prefs (key, ival, sval) "
-                                    "VALUES (?, ?, ?)",
-                                    -1, &put_, nullptr) == SQLITE_OK;
+        if (ok) ok = sqlite3_prepare_v2(db_, PUT_SQL, -1, &put_, nullptr) == SQLITE_OK;
     }
     if (ok && wipe)
         ok = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;

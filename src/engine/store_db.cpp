@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -205,13 +206,9 @@ sqlite3* connect(const std::string& name, int flags, const std::string& path) {
 Opened readAll(sqlite3* db, const std::string& path) {
     Opened o;
     o.db = db;
-    o.contents.has_table = checkOurs(db, path);
+    bool has_table = checkOurs(db, path);
     checkIntact(db, path);
-    if (o.contents.has_table) {
-        bool has_table = o.contents.has_table;
-        o.contents = readRows(db, path);
-        o.contents.has_table = has_table;
-    }
+    if (has_table) o.contents = readRows(db, path);
     o.read_only = sqlite3_db_readonly(db, "main") == 1;
     return o;
 }
