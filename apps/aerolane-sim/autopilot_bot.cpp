@@ -400,7 +400,10 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
                           : bot.fly(scenario, options.max_seconds);
         if (options.check) checkLog(host.engine().log, r);
     }
-    if (!copy.empty()) fs::remove(copy);
+    if (!copy.empty()) {
+        fs::remove(copy);
+        fs::remove(copy + ".backup");  // made after the flight's results
+    }
     r.index = index;
     return r;
 }

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "automation/sim_session.hpp"
 #include "engine/clock.hpp"
+#include "engine/prefs_transfer.hpp"
 #include "game/core/table_check.hpp"
 #include "host/host.hpp"
 
@@ -31,6 +33,15 @@ int main(int argc, char** argv) {
     std::string folder;
     auto* check = cli.add_subcommand("check-data", "validate a folder of tables");
     check->add_option("dir", folder, "the folder (default: the game's own tables)");
+
+    std::string transfer_file, transfer_store;
+    auto* exporter = cli.add_subcommand("export", "write the whole store to one checked file");
+    auto* importer =
+        cli.add_subcommand("import", "replace the whole store with an exported file's contents");
+    for (auto* sub : {exporter, importer}) {
+        sub->add_option("file", transfer_file, "the exported progress file")->required();
+        sub->add_option("--store", transfer_store, "preference store file")->required();
+    }
 
     AutopilotOptions ap;
     std::vector<int> planes{0}, levels{1};
@@ -119,6 +130,31 @@ int main(int argc, char** argv) {
         for (auto& p : problems) std::cout << p << "\n";
         if (problems.empty()) std::cout << "all tables are sound\n";
         return problems.empty() ? 0 : 1;
+    }
+
+    if (*exporter || *importer) {
+        // Exit 1: the file was refused or could not be written; 2: the store cannot be used.
+        try {
+            if (*exporter && !std::filesystem::exists(transfer_store)) {
+                std::cerr << "aerolane-sim: there is no store at " << transfer_store << "\n";
+                return 2;
+            }
+            Prefs prefs;
+            std::string note = prefs.open(transfer_store);
+            if (!note.empty()) std::cerr << "aerolane-sim: " << note << "\n";
+            std::string error =
+                *exporter ? exportPrefs(prefs, transfer_file) : importPrefs(prefs, transfer_file);
+            if (!error.empty()) {
+                std::cerr << "aerolane-sim: " << error << "\n";
+                return 1;
+            }
+            std::cout << (*exporter ? "exported " : "imported ") << prefs.all().size() << " keys "
+                      << (*exporter ? "to " : "from ") << transfer_file << "\n";
+            return 0;
+        } catch (const std::exception& e) {
+            std::cerr << "aerolane-sim: " << e.what() << "\n";
+            return 2;
+        }
     }
 
     if (!clock.empty()) {

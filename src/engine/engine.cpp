@@ -19,6 +19,7 @@ Engine::Engine(Backends b)
     : clock(b.clock), audio(std::move(b.audio)), ads(std::move(b.ads)), host(std::move(b.host)) {
     current_ = this;
     endProcessOnUncaught();
+    prefs.setLog(&log);
     if (!host) host = std::make_unique<NoHostBridge>();
     scene.createRoot();
 }

@@ -23,6 +23,15 @@ void Log::info(const std::string& line) {
 
 void Log::warn(const std::string& line) {
     logger_->warn(line);
+    count(line);
+}
+
+void Log::error(const std::string& line) {
+    logger_->error(line);
+    count(line);
+}
+
+void Log::count(const std::string& line) {
     ++warning_count_;
     if (first_warnings_.size() < FIRST_WARNINGS) first_warnings_.push_back(line);
     keep(line);

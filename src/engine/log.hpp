@@ -8,8 +8,8 @@ namespace spdlog {
 class logger;
 }
 
-// The debug log (spdlog on standard error), at information and warning level. Warnings are
-// always counted and the first few kept, so that the tests and the soak can fail on one nobody
+// The debug log (spdlog on standard error), at information, warning and error level. Warnings
+// and errors are always counted and the first few kept, so that the tests and the soak can fail on one nobody
 // expected. Every line is kept until taken only for a reader that asks (the automation's "log"
 // request): elsewhere nobody takes them, and a long game would pile them up.
 class Log {
@@ -20,6 +20,8 @@ class Log {
     Log();
     void info(const std::string& line);
     void warn(const std::string& line);
+    // What the game could not do for the player (a save that failed); counted as a warning.
+    void error(const std::string& line);
 
     // From now on every line is kept until taken.
     void keepLines() { keeping_ = true; }
@@ -35,6 +37,7 @@ class Log {
 
   private:
     void keep(const std::string& line);
+    void count(const std::string& line);
     std::shared_ptr<spdlog::logger> logger_;
     bool keeping_ = false;
     std::vector<std::string> kept_;

@@ -2,98 +2,170 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <algorithm>
+#include <climits>
 #include <filesystem>
-#include <stdexcept>
+#include <utility>
+
+#include "engine/log.hpp"
+#include "engine/store_db.hpp"
 
 namespace fs = std::filesystem;
+
+static constexpr const char* PUT_SQL =
+    "INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)";
 
 Prefs::~Prefs() {
     close();
 }
 
-void Prefs::close() {
-    if (in_tx_) exec("COMMIT");
-    in_tx_ = false;
-    if (put_) sqlite3_finalize(put_);
-    put_ = nullptr;
+void Prefs::disconnect() {
+    for (sqlite3_stmt** s : {&put_, &begin_, &commit_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
+}
+
+void Prefs::close() {
+    if (db_ && !dirty_.empty() && !commitNow()) {
+        std::string keys;
+        for (auto it : dirty_) keys += " " + it->first;
+        report(Level::Error, "the preference store " + path_ + " closes with " +
+                                 std::to_string(dirty_.size()) + " changes not saved (" + failure_ +
+                                 "):" + keys);
+    }
+    disconnect();
     cache_.clear();
-}
-
-void Prefs::exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw std::runtime_error(std::string("preference store: ") + msg);
-    }
-}
-
-// Reads the whole store into the cache; throws when the file is not a store of ours.
-std::string Prefs::openFile(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db_));
-    exec("PRAGMA journal_mode=DELETE");
-    exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, ival INTEGER, sval TEXT)");
-    sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, ival, sval FROM prefs", -1, &read, nullptr) !=
-        SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db_));
-    int rc;
-    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-        if (sqlite3_column_type(read, 2) != SQLITE_NULL)
-            cache_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(read, 2)));
-        else
-            cache_[key] = static_cast<long long>(sqlite3_column_int64(read, 1));
-    }
-    sqlite3_finalize(read);
-    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db_));
-    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)",
-                           -1, &put_, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db_));
-    return {};
+    bad_.clear();
+    warned_.clear();
+    dirty_.clear();
+    notice_.reset();
+    failure_.clear();
+    depth_ = keyless_rows_ = 0;
+    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = false;
 }
 
 std::string Prefs::open(const std::string& path) {
     close();
     path_ = path;
-    if (path != ":memory:" && fs::path(path).has_parent_path())
-        fs::create_directories(fs::path(path).parent_path());
+    if (path != ":memory:") store_file::checkPlace(path);
+    std::string note;
     try {
-        return openFile(path);
-    } catch (const std::exception& e) {
-        std::string reason = e.what();
-        close();
-        if (path == ":memory:") throw;
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-        std::string aside = path + ".damaged-" + std::to_string(stamp);
-        std::error_code ec;
-        fs::rename(path, aside, ec);
-        for (const char* suffix : {"-journal", "-wal", "-shm"})
-            fs::rename(path + suffix, aside + suffix, ec);
-        openFile(path);
-        return "the preference store " + path + " could not be read (" + reason +
-               "); it was moved to " + aside + " and the game starts from the defaults";
+        // A store is never empty once made; an empty one beside a backup was cut short.
+        bool cut_short = path != ":memory:" && fs::exists(path) && store_file::sizeOf(path) == 0 &&
+                         store_file::sizeOf(path + "-wal") == 0 &&
+                         store_file::sizeOf(backupPath()) > 0;
+        if (cut_short) throw StoreDamaged("the file is empty");
+        connect(path);
+    } catch (const StoreDamaged& e) {
+        disconnect();
+        note = recover(e.what());
     }
+    int keyless = keyless_rows_;
+    if (keyless > 0)
+        note += std::string(note.empty() ? "" : "; ") + "the preference store " + path + " has " +
+                std::to_string(keyless) + " rows without a key; they were skipped";
+    if (read_only_) {
+        failing_ = true;
+        failure_ = "the file cannot be written";
+        note += std::string(note.empty() ? "" : "; ") + "the preference store " + path +
+                " can be read but not written: changes stay in memory and are not saved";
+        notify(Notice::Kind::SavesFailing);
+    }
+    if (!note.empty()) report(Level::Warn, note);
+    // A new store gets its table at once, so that a full disk shows now and not at a purchase.
+    if (!table_ready_ && !read_only_) commitNow();
+    return note;
+}
+
+void Prefs::connect(const std::string& path) {
+    store_db::Opened o = store_db::open(path, store_db::Use::Play);
+    db_ = o.db;
+    read_only_ = o.read_only;
+    table_ready_ = o.contents.has_table;
+    keyless_rows_ = o.contents.keyless_rows;
+    cache_ = std::move(o.contents.values);
+    bad_ = std::move(o.contents.bad);
+    prepare();
+}
+
+void Prefs::prepare() {
+    auto make = [&](const char* sql, sqlite3_stmt** s) {
+        if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK)
+            throw StoreRefused("the preference store " + path_ +
+                               " cannot be used: " + store_db::errorOf(db_));
+    };
+    make("BEGIN", &begin_);
+    make("COMMIT", &commit_);
+    if (table_ready_) make(PUT_SQL, &put_);
+}
+
+std::string Prefs::recover(const std::string& reason) {
+    std::string aside = store_file::moveAside(path_);
+    std::string head = "the preference store " + path_ + " could not be read (" + reason +
+                       "); it was moved to " + aside;
+    std::string backup = backupPath(), problem = "there is no backup";
+    if (store_file::sizeOf(backup) > 0) {
+        bool copied = false;
+        try {
+            sqlite3_close(store_db::open(backup, store_db::Use::Inspect).db);
+            copied = fs::copy_file(backup, path_, fs::copy_options::overwrite_existing);
+            connect(path_);
+            std::string when = store_file::modifiedAt(backup);
+            notify(Notice::Kind::Restored, when);
+            return head + " and the backup made at " + when +
+                   " after a flight's results took its place: the progress since then is lost";
+        } catch (const std::exception& e) {
+            problem = std::string("the backup cannot be used either: ") + e.what();
+            disconnect();
+            std::error_code ec;
+            if (copied) fs::remove(path_, ec);
+        }
+    }
+    connect(path_);
+    notify(Notice::Kind::StartedFresh);
+    return head + "; " + problem + ", so the game starts from the defaults";
 }
 
 int Prefs::getInt(const std::string& key, int def) const {
+    std::string held;
     auto it = cache_.find(key);
-    if (it == cache_.end()) return def;
-    if (auto* v = std::get_if<long long>(&it->second)) return static_cast<int>(*v);
+    if (it == cache_.end()) {
+        auto bad = bad_.find(key);
+        if (bad == bad_.end()) return def;
+        held = bad->second;
+    } else if (auto* v = std::get_if<long long>(&it->second)) {
+        if (*v >= INT_MIN && *v <= INT_MAX) return static_cast<int>(*v);
+        held = std::to_string(*v) + ", beyond the integers the game keeps";
+    } else {
+        held = "the text \"" + std::get<std::string>(it->second) + "\" where an integer belongs";
+    }
+    warnOnce(key, held + "; the default " + std::to_string(def) + " is used");
     return def;
 }
 
 std::string Prefs::getString(const std::string& key, const std::string& def) const {
+    std::string held;
     auto it = cache_.find(key);
-    if (it == cache_.end()) return def;
-    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    if (it == cache_.end()) {
+        auto bad = bad_.find(key);
+        if (bad == bad_.end()) return def;
+        held = bad->second;
+    } else if (auto* v = std::get_if<std::string>(&it->second)) {
+        return *v;
+    } else {
+        held = "the integer " + std::to_string(std::get<long long>(it->second)) +
+               " where a text belongs";
+    }
+    warnOnce(key, held + "; the default \"" + def + "\" is used");
     return def;
+}
+
+void Prefs::warnOnce(const std::string& key, const std::string& what) const {
+    if (warned_.insert(key).second)
+        report(Level::Warn, "the preference store " + path_ + ": \"" + key + "\" holds " + what);
 }
 
 void Prefs::setInt(const std::string& key, int value) {
@@ -104,29 +176,185 @@ void Prefs::setString(const std::string& key, const std::string& value) {
     write(key, value);
 }
 
-void Prefs::write(const std::string& key, const Value& v) {
-    cache_[key] = v;
-    if (!db_) return;
-    if (depth_ > 0 && !in_tx_) {
-        exec("BEGIN");
-        in_tx_ = true;
+void Prefs::write(const std::string& key, Value v) {
+    auto it = cache_.insert_or_assign(key, std::move(v)).first;
+    if (!bad_.empty()) bad_.erase(key);
+    if (!warned_.empty()) warned_.erase(key);
+    if (std::find(dirty_.begin(), dirty_.end(), it) == dirty_.end()) dirty_.push_back(it);
+    wrote_ = true;
+    if (depth_ == 0) finishEvent();
+}
+
+void Prefs::finishEvent() {
+    if (wrote_) {
+        wrote_ = false;
+        commitNow();
     }
-    sqlite3_reset(put_);
-    sqlite3_bind_text(put_, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (backup_due_) {
+        backup_due_ = false;
+        // A copy of a disk that lags behind memory would restore less than the player has.
+        if (!failing_) backupNow();
+    }
+}
+
+bool Prefs::runStatement(sqlite3_stmt* s) {
+    bool done = sqlite3_step(s) == SQLITE_DONE;
+    if (!done) failure_ = store_db::errorOf(db_);
+    sqlite3_reset(s);
+    return done;
+}
+
+bool Prefs::putRow(const std::string& key, const Value& v) {
+    sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (auto* i = std::get_if<long long>(&v)) {
         sqlite3_bind_int64(put_, 2, *i);
         sqlite3_bind_null(put_, 3);
     } else {
+        const std::string& s = std::get<std::string>(v);
         sqlite3_bind_null(put_, 2);
-        sqlite3_bind_text(put_, 3, std::get<std::string>(v).c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(put_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(put_) != SQLITE_DONE)
-        throw std::runtime_error(std::string("preference store: ") + sqlite3_errmsg(db_));
-    if (!in_tx_) ++commits_;
+    return runStatement(put_);
 }
 
-void Prefs::commit() {
-    in_tx_ = false;
-    exec("COMMIT");
+bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
+    if (read_only_ && !reconnectWritable()) return false;
+    bool creating = !table_ready_;
+    bool ok = runStatement(begin_);
+    if (ok && creating) {
+        ok = store_db::createTable(db_) == SQLITE_OK;
+        if (!ok) failure_ = store_db::errorOf(db_);
+        if (ok) ok = sqlite3_prepare_v2(db_, PUT_SQL, -1, &put_, nullptr) == SQLITE_OK;
+    }
+    if (ok && wipe)
+        ok = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && writes() && runStatement(commit_);
+    if (!ok) {
+        if (failure_.empty()) failure_ = store_db::errorOf(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (creating) {
+            sqlite3_finalize(put_);
+            put_ = nullptr;
+        }
+        return false;
+    }
+    table_ready_ = true;
     ++commits_;
+    return true;
+}
+
+bool Prefs::commitNow() {
+    if (!db_) {
+        dirty_.clear();
+        return true;
+    }
+    failure_.clear();
+    bool ok = transact(false, [&] {
+        for (auto it : dirty_)
+            if (!putRow(it->first, it->second)) return false;
+        return true;
+    });
+    if (!ok) {
+        if (!failing_) {
+            failing_ = true;
+            report(Level::Error, "the preference store " + path_ + " could not save (" + failure_ +
+                                     "); the changes stay in memory and every later change "
+                                     "tries again");
+            notify(Notice::Kind::SavesFailing);
+        }
+        return false;
+    }
+    size_t saved = dirty_.size();
+    dirty_.clear();
+    if (failing_) {
+        failing_ = false;
+        report(Level::Info, "the preference store " + path_ + " saves again (" +
+                                std::to_string(saved) + " changes written)");
+    }
+    if (on_commit_) on_commit_();
+    return true;
+}
+
+// A read-only file may have been made writable since: try it before each retry.
+bool Prefs::reconnectWritable() {
+    try {
+        store_db::Opened o = store_db::open(path_, store_db::Use::Play);
+        if (o.read_only) {
+            sqlite3_close(o.db);
+            failure_ = "the file cannot be written";
+            return false;
+        }
+        disconnect();
+        db_ = o.db;
+        read_only_ = false;
+        table_ready_ = o.contents.has_table;
+        prepare();
+        return true;
+    } catch (const std::exception& e) {
+        failure_ = e.what();
+        return false;
+    }
+}
+
+void Prefs::backup() {
+    if (depth_ > 0)
+        backup_due_ = true;
+    else if (!failing_)
+        backupNow();
+}
+
+void Prefs::backupNow() {
+    if (!db_ || path_ == ":memory:" || read_only_) return;
+    std::string target = backupPath(), fresh = target + "-new";
+    std::error_code ec;
+    fs::remove(fresh, ec);
+    fs::remove(fresh + "-journal", ec);
+    std::string error = store_db::copyTo(db_, fresh);
+    if (error.empty()) {
+        fs::rename(fresh, target, ec);
+        if (ec) error = ec.message();
+    }
+    if (!error.empty())
+        report(Level::Warn,
+               "the backup " + target + " of the preference store could not be made: " + error);
+}
+
+std::string Prefs::replaceAll(const std::map<std::string, Value>& values) {
+    if (db_) {
+        failure_.clear();
+        bool ok = transact(true, [&] {
+            for (auto& [key, value] : values)
+                if (!putRow(key, value)) return false;
+            return true;
+        });
+        if (!ok) return "the preference store " + path_ + " could not save (" + failure_ + ")";
+    }
+    cache_ = values;
+    bad_.clear();
+    warned_.clear();
+    dirty_.clear();
+    if (failing_) {
+        failing_ = false;
+        report(Level::Info, "the preference store " + path_ + " saves again");
+    }
+    if (db_ && on_commit_) on_commit_();
+    return {};
+}
+
+std::optional<Prefs::Notice> Prefs::takeNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
+
+void Prefs::notify(Notice::Kind kind, std::string backup_time) {
+    notice_ = Notice{kind, std::move(backup_time)};
+}
+
+void Prefs::report(Level level, const std::string& line) const {
+    if (!log_) return;
+    if (level == Level::Error)
+        log_->error(line);
+    else if (level == Level::Warn)
+        log_->warn(line);
+    else
+        log_->info(line);
 }

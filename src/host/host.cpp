@@ -53,8 +53,7 @@ void Host::launch(std::optional<int64_t> clock) {
     engine_->log.setConsoleLevelWarn();
     if (clock) engine_->clock.setUnixSeconds(*clock);
     engine_->random.seed(options_.seed);
-    std::string note = engine_->prefs.open(options_.store);
-    if (!note.empty()) engine_->log.warn(note);
+    engine_->prefs.open(options_.store);  // logs what it had to do itself
     for (auto& [key, value] : carried) {
         if (auto* i = std::get_if<long long>(&value))
             engine_->prefs.setInt(key, static_cast<int>(*i));

@@ -61,6 +61,7 @@ void App::loadNextTable() {
 }
 
 void App::fixedTick() {
+    showStoreNotice();
     if (app_state != 0) return;
     counter_app += Engine::get().time.fixed_delta;
     if (counter_app >= 1.0f) {

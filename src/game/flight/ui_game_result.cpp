@@ -24,4 +24,5 @@ void UI_Game::dealResult() {
     node().setShown(false);
     if (as_game[sound_index]) as_game[sound_index]->stop();
     playSound(app->as_menu);
+    eng.prefs.backup();  // the flight is paid: this is the copy a damaged store falls back to
 }
