@@ -4,11 +4,13 @@
 #include <set>
 
 #include "automation/bindings.hpp"
+#include "automation/draw_list_op.hpp"
 #include "automation/registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
+#include "engine/sdl_art/sdl_art_measure.hpp"
 #include "game/core/app.hpp"
 #include "game/scene/game_scene.hpp"
 
@@ -391,6 +393,11 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "log") {
         onlyFields(req, {});
         return {{"lines", eng.log.take()}};
+    }
+    if (name == "draw_list") {
+        onlyFields(req, {});
+        if (!art_) art_ = std::make_unique<SdlArtMeasure>(assetsDir() + "/sprites");
+        return drawListAnswer(eng, *art_);
     }
     throw RegistryError("unknown op \"" + name + "\"");
 }

@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 
+class ArtMeasure;
 class HeadlessAudio;
 class LocalAds;
 class ScriptedAds;
@@ -52,6 +53,8 @@ class SimSession {
     BackendFactory factory_;
     std::function<void()> frame_hook_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<ArtMeasure>
+        art_;  // measures texts and sprites for draw_list, made at first use
     HeadlessAudio* audio_ = nullptr;
     ScriptedAds* ads_ = nullptr;
     LocalAds* local_ads_ = nullptr;
