@@ -4,18 +4,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
 #include "game/scene/game_scene.hpp"
 #include "paths.hpp"
 
-static constexpr double FRAME = 1.0 / 60.0;
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
 
@@ -45,12 +42,6 @@ Window::Options windowOptions(const DesktopOptions& o) {
 Log& bootLog() {
     static Log log;
     return log;
-}
-
-double cpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -226,36 +217,4 @@ bool DesktopApp::runScript(std::istream& in, std::ostream& out) {
         out << answer.dump() << "\n" << std::flush;
     }
     return all_ok;
-}
-
-void DesktopApp::bench(long long frames, std::ostream& out) {
-    for (const char* line :
-         {R"({"op":"seconds","s":1.2})", R"({"op":"call","target":"UI_Menu.btnPress","args":[10]})",
-          R"({"op":"call","target":"UI_Ready.btnFight","args":[]})", R"({"op":"seconds","s":2})"}) {
-        auto answer = session_->handle(std::string(line));
-        if (!answer.value("ok", false)) out << "setting up the flight: " << answer.dump() << "\n";
-    }
-    Engine& eng = session_->engine();
-    std::vector<double> update, draw, total;
-    for (long long i = 0; i < frames; ++i) {
-        double t0 = cpuSeconds();
-        eng.frame(FRAME);
-        double t1 = cpuSeconds();
-        present();
-        double t2 = cpuSeconds();
-        update.push_back((t1 - t0) * 1000);
-        draw.push_back((t2 - t1) * 1000);
-        total.push_back((t2 - t0) * 1000);
-    }
-    auto report = [&](const char* what, std::vector<double>& ms) {
-        if (ms.empty()) return;
-        std::sort(ms.begin(), ms.end());
-        size_t p99 = std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99));
-        out << what << ": median " << ms[ms.size() / 2] << " ms, p99 " << ms[p99] << " ms\n";
-    };
-    out << frames << " frames of a flight, CPU time per frame\n";
-    report("update", update);
-    report("draw", draw);
-    report("frame", total);
-    out << "live nodes at the end: " << eng.scene.liveNodes() << "\n";
 }

@@ -25,6 +25,9 @@ struct DesktopOptions {
 // player's loop is one step() per frame so a browser can drive it from its own callback.
 class DesktopApp {
   public:
+    // Seconds of one frame of the player's loop and of scripts.
+    static constexpr double FRAME = 1.0 / 60.0;
+
     explicit DesktopApp(const DesktopOptions& options);
     ~DesktopApp();
 
@@ -38,7 +41,8 @@ class DesktopApp {
     void runFrames(long long n) { session_->runFrames(n); }
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
-    // Prints the CPU time per frame (update and drawing) over `frames` frames of a flight.
+    // Prints the CPU time per frame over `frames` frames of a flight: the update, the drawing
+    // and, timed in the same frames, the floor of the drawing (FrameFloor).
     void bench(long long frames, std::ostream& out);
 
   private:

@@ -19,14 +19,22 @@ namespace {
 
 struct Loaded {
     std::string path;
-    SDL_Surface* pixels;
+    SDL_Surface* pixels;  // freed once copied to its page
+    int w, h;
+    bool opaque;
     int page = 0;
     ShelfPacker::Place place;
 };
 
 bool allOpaque(SDL_Surface* s) {
-    SDL_Rect core = opaqueCore(s);
-    return core.w == s->w && core.h == s->h;
+    const Uint32 amask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+    }
+    return true;
 }
 
 // Copies the sprite and its extruded edge into the page.
@@ -58,7 +66,7 @@ void blitPadded(SDL_Surface* sprite, SDL_Surface* page, int x, int y) {
 int pack(std::vector<Loaded>& sprites, int size) {
     std::vector<ShelfPacker> pages;
     for (Loaded& s : sprites) {
-        int w = s.pixels->w + 2 * PAD, h = s.pixels->h + 2 * PAD;
+        int w = s.w + 2 * PAD, h = s.h + 2 * PAD;
         std::optional<ShelfPacker::Place> at;
         for (size_t i = 0; i < pages.size() && !at; ++i)
             if ((at = pages[i].place(w, h))) s.page = static_cast<int>(i);
@@ -85,14 +93,14 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
     for (const auto& [path, entry] : catalog.all()) {
         std::string error;
         if (SDL_Surface* s = loadImage(dir_ + "/" + entry.file, error))
-            sprites.push_back({path, s, 0, {}});
+            sprites.push_back({path, s, s->w, s->h, allOpaque(s), 0, {}});
         else
             log.warn("sprite not drawn: " + error);
     }
     // Tallest first: each shelf then holds sprites of about its height.
     std::sort(sprites.begin(), sprites.end(), [](const Loaded& a, const Loaded& b) {
-        if (a.pixels->h != b.pixels->h) return a.pixels->h > b.pixels->h;
-        if (a.pixels->w != b.pixels->w) return a.pixels->w > b.pixels->w;
+        if (a.h != b.h) return a.h > b.h;
+        if (a.w != b.w) return a.w > b.w;
         return a.path < b.path;
     });
     SDL_RendererInfo info{};
@@ -122,8 +130,12 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
             break;
         }
         SDL_FillRect(page.get(), nullptr, 0);
-        for (const Loaded& s : sprites)
-            if (s.page == p) blitPadded(s.pixels, page.get(), s.place.x + PAD, s.place.y + PAD);
+        for (Loaded& s : sprites) {
+            if (s.page != p) continue;
+            blitPadded(s.pixels, page.get(), s.place.x + PAD, s.place.y + PAD);
+            SDL_FreeSurface(s.pixels);
+            s.pixels = nullptr;
+        }
         SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, page.get());
         if (!tex) {
             log.warn(std::string("no sprite atlas: ") + SDL_GetError());
@@ -134,14 +146,8 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
         pages_.push_back(tex);
         for (const Loaded& s : sprites)
             if (s.page == p)
-                regions_[s.path] = {tex,
-                                    s.place.x + PAD,
-                                    s.place.y + PAD,
-                                    s.pixels->w,
-                                    s.pixels->h,
-                                    static_cast<float>(size),
-                                    static_cast<float>(h),
-                                    allOpaque(s.pixels)};
+                regions_[s.path] = {tex, s.place.x + PAD,          s.place.y + PAD,       s.w,
+                                    s.h, static_cast<float>(size), static_cast<float>(h), s.opaque};
     }
     for (Loaded& s : sprites) SDL_FreeSurface(s.pixels);
 }
