@@ -1,5 +1,6 @@
 #include "automation/draw_list_op.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,8 +26,8 @@ const char* kindName(DrawKind k) {
 }
 
 // Hundredths of a design pixel are more than a picture shows.
-float hundredths(float v) {
-    return std::round(v * 100) / 100;
+double hundredths(float v) {
+    return std::round(static_cast<double>(v) * 100) / 100;
 }
 
 json rectJson(const Rect& r) {
@@ -74,7 +75,7 @@ json drawListAnswer(Engine& eng, ArtMeasure& art) {
                       {"kind", kindName(item.kind)},
                       {"name", nameOf(item)},
                       {"rect", rectJson(bounds[i].rect)},
-                      {"alpha", std::round(std::clamp(alpha, 0.f, 1.f) * 1000) / 1000},
+                      {"alpha", std::round(std::clamp(alpha, 0.f, 1.f) * 1000.0) / 1000},
                       {"covered", static_cast<bool>(covered[i])}};
         if (bounds[i].clip) entry["clip"] = rectJson(*bounds[i].clip);
         list.push_back(std::move(entry));
