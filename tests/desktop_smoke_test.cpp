@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "desktop_run.hpp"
 
 // The desktop build end to end under SDL's dummy video and audio drivers: from the menu into a
 // flight and back through the results, with screenshots of the menu and the flight.
@@ -21,27 +22,6 @@ struct Step {
     const char* request;
     const char* shown_after;  // a screen that must be shown once the request is answered
 };
-
-// The answers on standard output; standard error goes to `errors`.
-std::vector<json> runDesktop(const fs::path& script, const fs::path& errors) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
-                      AEROLANE_DESKTOP_PATH + "' --store :memory: --script '" + script.string() +
-                      "' 2>'" + errors.string() + "'";
-    std::vector<json> answers;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return answers;
-    std::string line;
-    for (int c; (c = fgetc(p)) != EOF;) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            continue;
-        }
-        answers.push_back(json::parse(line, nullptr, false));
-        line.clear();
-    }
-    pclose(p);
-    return answers;
-}
 
 bool isPng(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

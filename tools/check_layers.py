@@ -18,13 +18,18 @@ from pathlib import Path
 # itself lets its units include each other, as long as they form no loop.
 LAYERS = {
     "engine": (["src/engine"], []),
-    "backend": (["src/engine/*"], ["engine"]),
+    # The art as SDL draws it (fonts, sprite pixels): shared by the SDL backend and by the
+    # automation, which measures what the renderer would draw without a window.
+    "art": (["src/engine/sdl_art"], ["engine"]),
+    "backend": (["src/engine/*"], ["engine", "art"]),
     "game core": (["src/game/core"], ["engine"]),
     "feature": (["src/game/*"], ["engine", "game core", "feature"]),
     "scene": (["src/game/scene"], ["engine", "game core", "feature"]),
-    "host": (["src/host"], ["engine", "backend", "game core", "feature", "scene"]),
-    "automation": (["src/automation"], ["engine", "backend", "game core", "feature", "scene", "host"]),
-    "app": (["apps/*"], ["engine", "backend", "game core", "feature", "scene", "host", "automation"]),
+    "host": (["src/host"], ["engine", "art", "backend", "game core", "feature", "scene"]),
+    "automation": (["src/automation"],
+                   ["engine", "art", "backend", "game core", "feature", "scene", "host"]),
+    "app": (["apps/*"],
+            ["engine", "art", "backend", "game core", "feature", "scene", "host", "automation"]),
 }
 ROOTS = ("src", "apps")
 INCLUDE_ROOT = "src"

@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
+#include "engine/sdl/frame_floor.hpp"
 #include "game/core/assets_dir.hpp"
 #include "paths.hpp"
 
@@ -80,6 +81,12 @@ void DesktopApp::paint(const View& view) {
 void DesktopApp::present() {
     window_.clear();
     paint(window_.view());
+    SDL_RenderPresent(window_.renderer());
+}
+
+void DesktopApp::presentFloor(FrameFloor& floor) {
+    window_.clear();
+    floor.draw(host_->engine(), sprites_, window_.renderer(), window_.view());
     SDL_RenderPresent(window_.renderer());
 }
 

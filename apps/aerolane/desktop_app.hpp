@@ -19,6 +19,8 @@ struct DesktopOptions {
 
 // The game in a window: SDL's window, renderer, sound and input around a host's game. The
 // player's loop is one step() per frame so a browser can drive it from its own callback.
+class FrameFloor;
+
 class DesktopApp {
   public:
     // Opens the window and the sound device; the game to show comes with show().
@@ -41,6 +43,8 @@ class DesktopApp {
     void showFrame();
     // Draws the game's current frame.
     void present();
+    // Draws the current frame as its floor (the benchmark's yardstick).
+    void presentFloor(FrameFloor& floor);
     bool quitting() const { return quit_; }
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);

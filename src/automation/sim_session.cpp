@@ -6,6 +6,7 @@
 #include <set>
 
 #include "automation/bindings.hpp"
+#include "automation/draw_list_op.hpp"
 #include "automation/registry.hpp"
 #include "automation/state_hash.hpp"
 #include "engine/bad_argument.hpp"
@@ -13,7 +14,9 @@
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
+#include "engine/sdl_art/sdl_art_measure.hpp"
 #include "game/core/app.hpp"
+#include "game/core/assets_dir.hpp"
 
 using json = nlohmann::json;
 
@@ -388,6 +391,11 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "log") {
         onlyFields(req, {});
         return {{"lines", eng.log.take()}};
+    }
+    if (name == "draw_list") {
+        onlyFields(req, {});
+        if (!art_) art_ = std::make_unique<SdlArtMeasure>(assetsDir() + "/sprites");
+        return drawListAnswer(eng, *art_);
     }
     throw RegistryError("unknown op \"" + name + "\"");
 }

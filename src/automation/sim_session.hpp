@@ -7,6 +7,7 @@
 
 #include "host/host.hpp"
 
+class ArtMeasure;
 class HeadlessAudio;
 class ScriptedAds;
 class ScriptedHost;
@@ -46,6 +47,8 @@ class SimSession {
 
     Host::BackendFactory factory_;
     std::function<void()> frame_hook_;
+    // Measures texts and sprites for draw_list, made at first use.
+    std::unique_ptr<ArtMeasure> art_;
     // The current launch's doubles, set as the host makes its backends.
     HeadlessAudio* audio_ = nullptr;
     ScriptedAds* ads_ = nullptr;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/clip_effects.hpp"
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
-#include "engine/sdl/clip_effects.hpp"
 
 static constexpr float PI = 3.14159265358979f;
 static constexpr float MAP_TILE_H = 1134;
@@ -43,7 +43,7 @@ static Text label(const std::string& str, int size, Color color) {
 void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads) {
     float t = static_cast<float>(ads.elapsed());
     auto at = [](Vec2 p, float scale = 1) { return Affine::node(p, 0, {scale, scale}); };
-    const SDL_Color white{255, 255, 255, 255};
+    const Color white{1, 1, 1, 1};
 
     // The map scrolls under the formation as in a flight.
     float scroll = std::fmod(t * SCROLL_SPEED, MAP_TILE_H);
@@ -51,16 +51,16 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
         r.sprite(eng, view, "map/bg" + std::to_string((i + 3) % 4),
                  at({0, i * MAP_TILE_H - scroll}), {DESIGN_W, MAP_TILE_H}, white);
 
-    Draw& d = r.draw();
+    EffectCanvas& d = r.canvas();
     const char* planes[] = {"plane/role0_0", "plane/role2_0", "plane/role4_0"};
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 190 + 40 * std::sin(t * 1.7f + i * 2.1f);
         float y = -260 + 60 * std::sin(t * 1.1f + i) + (i == 1 ? 90 : 0);
-        SDL_FPoint nose = view.toPixels({x, y + 60});
+        Vec2 nose = view.toPixels({x, y + 60});
         for (int b = 0; b < 4; ++b) {
             float rise = std::fmod(t * 900 + b * 180, 720) * view.k;
             d.ray({nose.x, nose.y - rise}, -PI / 2, 0, 40 * view.k, 14 * view.k,
-                  {255, 230, 120, 255}, false);
+                  {1, 230 / 255.f, 120 / 255.f, 1}, false);
         }
         r.sprite(eng, view, planes[i], at({x, y}), {120, 120}, white);
     }
@@ -69,24 +69,25 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
     int wave = static_cast<int>(t);
     Vec2 boom{static_cast<float>((wave * 137) % 360 - 180),
               180 + static_cast<float>((wave * 71) % 200)};
-    SDL_FRect screen{view.ox, view.oy, DESIGN_W * view.k, DESIGN_H * view.k};
+    Rect screen = view.screen();
     drawClipEffect(
         d, "bomb1",
         {view.toPixels(boom), view.k, beat, beat, 1, static_cast<unsigned>(wave), screen});
 
     // The banner: what this is, the countdown and the way out.
-    d.rect({screen.x, screen.y, screen.w, 150 * view.k}, {8, 16, 36, 200});
+    d.rect({screen.x, screen.y, screen.w, 150 * view.k},
+           {8 / 255.f, 16 / 255.f, 36 / 255.f, 200 / 255.f});
     r.text(view, label("奖励视频", 40, {1, 0.85f, 0.3f, 1}), {}, at({-150, 510}), 1, 1);
     Vec2 ring_pos{40, 500};
     float left = static_cast<float>(ads.remaining());
     r.sprite(eng, view, "ui/ring_bg", at(ring_pos, 0.7f), {120, 120}, white);
-    if (SDL_Texture* ring = r.texture(eng, "ui/ring"))
-        d.radial(ring, view, at(ring_pos, 0.7f), {120, 120},
-                 left / static_cast<float>(LocalAds::VIDEO_SECONDS), white);
+    r.radial(eng, view, "ui/ring", at(ring_pos, 0.7f), {120, 120},
+             left / static_cast<float>(LocalAds::VIDEO_SECONDS), white);
     r.text(view, label(std::to_string(static_cast<int>(std::ceil(left))), 40, {1, 1, 1, 1}), {},
            at(ring_pos), 1, 1);
     r.sprite(eng, view, "ui/btn_grey", at(SKIP_POS, pressed_ ? 0.94f : 1.f), SKIP_SIZE,
-             pressed_ ? SDL_Color{180, 180, 180, 255} : white);
+             pressed_ ? Color{180 / 255.f, 180 / 255.f, 180 / 255.f, 1} : white);
     r.text(view, label("跳过", 32, {1, 1, 1, 1}), {}, at(SKIP_POS), 1, 1);
     r.text(view, label("看完视频即可领取奖励", 30, {1, 1, 1, 1}), {}, at({0, -500}), 1, 1);
+    r.flush();
 }

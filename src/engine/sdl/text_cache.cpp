@@ -1,100 +1,99 @@
 #include "engine/sdl/text_cache.hpp"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
-static const char* KNOWN_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#include "engine/sdl/batch.hpp"
 
-static std::string askFontconfig() {
-#ifdef __EMSCRIPTEN__
-    return {};
-#else
-    std::string out;
-    if (FILE* p = popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r")) {
-        char buf[512];
-        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    // fontconfig falls back to any font; only the CJK face will do.
-    return out.find("wqy") != std::string::npos ? out : std::string{};
-#endif
-}
+// Shelves of a few heights serve texts that come and go.
+static constexpr int SHELF_STEP = 8;
+static constexpr long long KEPT_FRAMES = 120;
 
-std::string findCjkFont() {
-    std::string found = askFontconfig();
-    if (!found.empty() && std::filesystem::exists(found)) return found;
-    if (std::filesystem::exists(KNOWN_FONT)) return KNOWN_FONT;
-    throw std::runtime_error(
-        "the Chinese font WenQuanYi Micro Hei is missing: install it with "
-        "`apt-get install fonts-wqy-microhei`");
+TextCache::TextCache(SDL_Renderer* r, std::string font_file)
+    : r_(r), raster_(std::move(font_file)) {
+    page_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, PAGE, PAGE);
+    if (!page_) throw std::runtime_error(std::string("no text page: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(page_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(page_, SDL_ScaleModeLinear);
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, t] : texts_) {
-        SDL_DestroyTexture(t.fill);
-        SDL_DestroyTexture(t.outline);
+    SDL_DestroyTexture(page_);
+}
+
+bool TextCache::store(SDL_Surface* image, Part& part) {
+    part.image_w = image->w;
+    part.image_h = image->h;
+    part.at = inkBounds(image);
+    if (part.at.w == 0) return true;
+    // One clear pixel around each text keeps filtering from reading its neighbours.
+    int h = (part.at.h + 2 + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    auto place = packer_.place(part.at.w + 2, h);
+    if (!place) return false;
+    part.page = {place->x + 1, place->y + 1, part.at.w, part.at.h};
+    SDL_LockSurface(image);
+    const auto* pixels = static_cast<const Uint8*>(image->pixels) +
+                         static_cast<size_t>(part.at.y) * image->pitch + part.at.x * 4;
+    SDL_UpdateTexture(page_, &part.page, pixels, image->pitch);
+    SDL_UnlockSurface(image);
+    return true;
+}
+
+void TextCache::release(const Rendered& r) {
+    for (const Part* p : {&r.fill, &r.outline}) {
+        if (p->page.w == 0) continue;
+        int h = (p->page.h + 2 + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+        packer_.release({p->page.x - 1, p->page.y - 1, p->page.w + 2, h});
     }
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
-TTF_Font* TextCache::font(int px, int outline) {
-    auto key = std::make_pair(px, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), px);
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    fonts_[key] = f;
-    return f;
-}
-
-SDL_Texture* TextCache::render(TTF_Font* f, const std::string& str, int wrap_px, int& w, int& h) {
-    if (!f) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
-                                                    static_cast<Uint32>(std::max(0, wrap_px)));
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
-    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
-
-const TextCache::Rendered* TextCache::get(const std::string& str, int px, int wrap_px,
-                                          TextAlign align) {
-    if (str.empty() || px <= 0) return nullptr;
-    px = std::min(px, 256);
-    auto key = std::make_tuple(str, px, wrap_px, static_cast<int>(align));
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        static const int WRAP_ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                         TTF_WRAPPED_ALIGN_RIGHT};
-        Rendered r;
-        r.border = std::max(1, px / 12);
-        TTF_Font* fill = font(px, 0);
-        TTF_Font* edge = font(px, r.border);
-        for (TTF_Font* f : {fill, edge})
-            if (f) TTF_SetFontWrappedAlign(f, WRAP_ALIGN[static_cast<int>(align)]);
-        r.fill = render(fill, str, wrap_px, r.w, r.h);
-        int ow = 0, oh = 0;
-        r.outline = render(edge, str, wrap_px > 0 ? wrap_px + 2 * r.border : 0, ow, oh);
-        it = texts_.emplace(key, r).first;
-    }
-    it->second.used = frame_;
-    return it->second.fill ? &it->second : nullptr;
-}
-
-void TextCache::endFrame() {
-    ++frame_;
-    if (frame_ % 60) return;
+void TextCache::evictOlderThan(long long frames) {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.used > 120) {
-            SDL_DestroyTexture(it->second.fill);
-            SDL_DestroyTexture(it->second.outline);
+        if (frame_ - it->second.used > frames) {
+            release(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+const TextCache::Rendered* TextCache::get(const std::string& str, int px, int wrap_px,
+                                          TextAlign align, Batch& pending) {
+    if (str.empty() || px <= 0) return nullptr;
+    Key key{str, px, wrap_px, static_cast<int>(align)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.used = frame_;
+        return it->second.w > 0 ? &it->second : nullptr;
+    }
+    TextRaster::Images images = raster_.render(str, px, wrap_px, align);
+    Rendered r;
+    r.used = frame_;
+    if (images.fill) {
+        pending.flush();
+        r.w = images.fill->w;
+        r.h = images.fill->h;
+        r.border = images.border;
+        bool stored =
+            store(images.fill, r.fill) && (!images.outline || store(images.outline, r.outline));
+        // A full page: texts not drawn this frame make room, and failing that all others do.
+        for (long long keep : {0ll, -1ll}) {
+            if (stored) break;
+            release(r);
+            r.fill = r.outline = {};
+            evictOlderThan(keep);
+            if (keep < 0) packer_.clear();
+            stored =
+                store(images.fill, r.fill) && (!images.outline || store(images.outline, r.outline));
+        }
+        if (!stored) r.w = 0;
+    }
+    SDL_FreeSurface(images.fill);
+    SDL_FreeSurface(images.outline);
+    auto it = texts_.emplace(key, r).first;
+    return it->second.w > 0 ? &it->second : nullptr;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 60 == 0) evictOlderThan(KEPT_FRAMES);
 }

@@ -1,47 +1,62 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <map>
 #include <string>
 #include <tuple>
 
-#include "engine/ui.hpp"
+#include "engine/sdl/shelf_packer.hpp"
+#include "engine/sdl_art/cjk_font.hpp"
+#include "engine/sdl_art/text_raster.hpp"
 
-// The CJK font file: fontconfig's match for WenQuanYi Micro Hei, else Debian's known path.
-// Throws std::runtime_error naming the package when neither exists.
-std::string findCjkFont();
+class Batch;
 
-// Texts rendered once per (string, pixel size, wrap width, alignment) and kept while they are
-// used: a white fill and a dark outline, tinted and faded at draw time.
+// Texts rendered once per (string, pixel size, wrap width, alignment) and kept on one atlas
+// page while they are drawn: a white fill and a dark outline, tinted and faded at draw time.
+// Only the pixels a text inks are kept. The page is made with the cache, so texts that change
+// in a flight (the distance, the gold) make no texture.
 class TextCache {
   public:
+    // A part of a text's image stored on the page: `at` in the image, `page` on the page.
+    struct Part {
+        SDL_Rect at{0, 0, 0, 0};
+        SDL_Rect page{0, 0, 0, 0};
+        int image_w = 0, image_h = 0;
+    };
     struct Rendered {
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outline = nullptr;
-        int w = 0, h = 0;  // the fill's pixels
+        Part fill, outline;
+        int w = 0, h = 0;  // the fill's image
         int border = 0;    // the outline's extra pixels on each side
         long long used = 0;
     };
 
-    TextCache(SDL_Renderer* r, std::string font_file) : r_(r), font_file_(std::move(font_file)) {}
+    TextCache(SDL_Renderer* r, std::string font_file);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // nullptr when the text cannot be rendered (empty, or the font fails).
-    const Rendered* get(const std::string& str, int px, int wrap_px, TextAlign align);
+    // nullptr when the text cannot be rendered (empty, or the font fails). A text new to the
+    // page is written to it, so `pending` is sent first.
+    const Rendered* get(const std::string& str, int px, int wrap_px, TextAlign align,
+                        Batch& pending);
+    SDL_Texture* page() const { return page_; }
+    float pageSize() const { return static_cast<float>(PAGE); }
     // Frees texts not drawn for a while; called once a frame.
     void endFrame();
 
   private:
-    TTF_Font* font(int px, int outline);
-    SDL_Texture* render(TTF_Font* f, const std::string& str, int wrap_px, int& w, int& h);
+    static constexpr int PAGE = 2048;
+    using Key = std::tuple<std::string, int, int, int>;
+
+    bool store(SDL_Surface* image, Part& part);
+    void release(const Rendered& r);
+    void evictOlderThan(long long frames);
 
     SDL_Renderer* r_;
-    std::string font_file_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int, int, int>, Rendered> texts_;
+    TextRaster raster_;
+    SDL_Texture* page_ = nullptr;
+    ShelfPacker packer_{PAGE, PAGE};
+    std::map<Key, Rendered> texts_;
     long long frame_ = 0;
 };

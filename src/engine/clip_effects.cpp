@@ -1,4 +1,4 @@
-#include "engine/sdl/clip_effects.hpp"
+#include "engine/clip_effects.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +17,11 @@ float scatter(unsigned seed, int i) {
     return static_cast<float>(h & 0xffff) / 65535.f;
 }
 
-SDL_Color rgba(int r, int g, int b, float a) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
-            static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255)};
+Color rgba(int r, int g, int b, float a) {
+    return {r / 255.f, g / 255.f, b / 255.f, std::clamp(a, 0.f, 1.f)};
 }
 
-SDL_Color clearOf(SDL_Color c) {
+Color clearOf(Color c) {
     return {c.r, c.g, c.b, 0};
 }
 
@@ -30,12 +29,12 @@ float easeOut(float p) {
     return 1 - (1 - p) * (1 - p);
 }
 
-SDL_FPoint offset(SDL_FPoint c, float angle, float dist) {
+Vec2 offset(Vec2 c, float angle, float dist) {
     return {c.x + std::cos(angle) * dist, c.y + std::sin(angle) * dist};
 }
 
 // A fireball: flash, burning core, shock ring and flying debris.
-void explosion(Draw& d, const EffectFrame& f, float radius, SDL_Color fire, int debris) {
+void explosion(EffectCanvas& d, const EffectFrame& f, float radius, Color fire, int debris) {
     float p = f.progress, r = radius * f.unit, a = f.alpha;
     float flash = std::max(0.f, 1 - p * 4);
     d.glow(f.centre, r * (0.6f + p), rgba(255, 255, 230, flash * a), rgba(255, 240, 200, 0));
@@ -44,8 +43,8 @@ void explosion(Draw& d, const EffectFrame& f, float radius, SDL_Color fire, int 
     float smoke = std::sin(PI * p) * 0.45f;
     d.glow(f.centre, r * (0.5f + 0.6f * p), rgba(30, 24, 22, smoke * a), rgba(30, 24, 22, 0),
            false);
-    d.glow(f.centre, r * (0.35f + 0.75f * easeOut(p)), rgba(fire.r, fire.g, fire.b, core * a),
-           clearOf(fire));
+    d.glow(f.centre, r * (0.35f + 0.75f * easeOut(p)),
+           Color{fire.r, fire.g, fire.b, std::clamp(core * a, 0.f, 1.f)}, clearOf(fire));
     d.glow(f.centre, r * 0.45f * (1 - p * 0.6f), rgba(255, 245, 190, core * core * a),
            rgba(255, 200, 90, 0));
     float ring = r * (0.4f + 1.1f * easeOut(p));
@@ -58,14 +57,14 @@ void explosion(Draw& d, const EffectFrame& f, float radius, SDL_Color fire, int 
     }
 }
 
-void blastBig(Draw& d, const EffectFrame& f) {
+void blastBig(EffectCanvas& d, const EffectFrame& f) {
     explosion(d, f, 110, rgba(255, 150, 40, 1), 14);
 }
-void blastSmall(Draw& d, const EffectFrame& f) {
+void blastSmall(EffectCanvas& d, const EffectFrame& f) {
     explosion(d, f, 70, rgba(255, 90, 50, 1), 8);
 }
 // The boss's chain of blasts around the centre.
-void blastChain(Draw& d, const EffectFrame& f) {
+void blastChain(EffectCanvas& d, const EffectFrame& f) {
     for (int i = 0; i < 4; ++i) {
         float start = i * 0.15f;
         if (f.progress < start) continue;
@@ -78,7 +77,7 @@ void blastChain(Draw& d, const EffectFrame& f) {
     }
 }
 
-void hitSpark(Draw& d, const EffectFrame& f) {
+void hitSpark(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, r = 26 * f.unit, fade = (1 - p) * f.alpha;
     d.glow(f.centre, r * (0.5f + p * 0.5f), rgba(255, 255, 210, fade), rgba(255, 220, 120, 0));
     for (int i = 0; i < 5; ++i) {
@@ -87,7 +86,7 @@ void hitSpark(Draw& d, const EffectFrame& f) {
     }
 }
 
-void pickupSparkle(Draw& d, const EffectFrame& f) {
+void pickupSparkle(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, r = 50 * f.unit, fade = (1 - p) * f.alpha;
     d.ring(f.centre, r * p * 0.8f, r * (0.2f + p), rgba(140, 255, 200, fade));
     for (int i = 0; i < 8; ++i) {
@@ -98,14 +97,14 @@ void pickupSparkle(Draw& d, const EffectFrame& f) {
 }
 
 // Flames under the plane: `power` 0..1 sets their length.
-void sprintFlames(Draw& d, const EffectFrame& f, float power) {
+void sprintFlames(EffectCanvas& d, const EffectFrame& f, float power) {
     float flicker = 0.85f + 0.15f * std::sin(f.time * 60 + static_cast<float>(f.seed));
     float len = 150 * f.unit * power * flicker, a = f.alpha * std::min(1.f, power * 1.5f);
-    SDL_FPoint tail{f.centre.x, f.centre.y + 40 * f.unit};
+    Vec2 tail{f.centre.x, f.centre.y + 40 * f.unit};
     for (int i = 0; i < 3; ++i) {
         float w = (36 - i * 10) * f.unit;
-        SDL_Color c = i == 0 ? rgba(255, 110, 30, 0.8f * a)
-                             : (i == 1 ? rgba(255, 200, 60, 0.9f * a) : rgba(255, 255, 220, a));
+        Color c = i == 0 ? rgba(255, 110, 30, 0.8f * a)
+                         : (i == 1 ? rgba(255, 200, 60, 0.9f * a) : rgba(255, 255, 220, a));
         d.ray(tail, PI / 2, -w * 0.3f, len * (1 - i * 0.25f), w, c);
     }
     d.glow(tail, 50 * f.unit * power, rgba(255, 170, 60, 0.6f * a), rgba(255, 120, 30, 0));
@@ -118,29 +117,29 @@ void sprintFlames(Draw& d, const EffectFrame& f, float power) {
     }
 }
 
-void sprintBegin(Draw& d, const EffectFrame& f) {
+void sprintBegin(EffectCanvas& d, const EffectFrame& f) {
     sprintFlames(d, f, easeOut(f.progress));
     float p = f.progress;
     d.ring(f.centre, 60 * f.unit * p, 90 * f.unit * p, rgba(150, 220, 255, (1 - p) * f.alpha));
 }
-void sprintLoop(Draw& d, const EffectFrame& f) {
+void sprintLoop(EffectCanvas& d, const EffectFrame& f) {
     sprintFlames(d, f, 1);
 }
-void sprintEnd(Draw& d, const EffectFrame& f) {
+void sprintEnd(EffectCanvas& d, const EffectFrame& f) {
     sprintFlames(d, f, 1 - f.progress);
 }
 
 // Light behind a popping label ("last sprint").
-void labelGlow(Draw& d, const EffectFrame& f) {
+void labelGlow(EffectCanvas& d, const EffectFrame& f) {
     float a = (1 - f.progress) * f.alpha;
     d.glow(f.centre, 180 * f.unit, rgba(255, 200, 80, 0.5f * a), rgba(255, 150, 40, 0));
 }
 
-void screenFlash(Draw& d, const EffectFrame& f) {
+void screenFlash(EffectCanvas& d, const EffectFrame& f) {
     d.rect(f.screen, rgba(255, 255, 255, (1 - f.progress) * 0.85f * f.alpha), true);
 }
 
-void relive(Draw& d, const EffectFrame& f) {
+void relive(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, a = (1 - p) * f.alpha, r = 130 * f.unit;
     d.ray({f.centre.x, f.centre.y + r * 3}, -PI / 2, 0, r * 6, r * 0.9f * (1 - p * 0.5f),
           rgba(255, 240, 170, 0.6f * a));
@@ -152,9 +151,9 @@ void relive(Draw& d, const EffectFrame& f) {
 }
 
 // The bomb item: the whole screen shakes with light from the centre outwards.
-void bombOverlay(Draw& d, const EffectFrame& f) {
+void bombOverlay(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, a = f.alpha;
-    SDL_FPoint c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h / 2};
+    Vec2 c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h / 2};
     d.rect(f.screen, rgba(255, 140, 40, 0.35f * (1 - p) * a), true);
     float reach = f.screen.h * easeOut(p);
     d.ring(c, reach * 0.85f, reach, rgba(255, 230, 170, (1 - p) * a));
@@ -164,9 +163,9 @@ void bombOverlay(Draw& d, const EffectFrame& f) {
 }
 
 // Plane 4's skill: beams of violet light sweep the screen.
-void skillOverlay(Draw& d, const EffectFrame& f) {
+void skillOverlay(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, a = f.alpha * std::sin(PI * p);
-    SDL_FPoint c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h * 0.6f};
+    Vec2 c{f.screen.x + f.screen.w / 2, f.screen.y + f.screen.h * 0.6f};
     d.rect(f.screen, rgba(80, 20, 140, 0.35f * a), false);
     for (int i = 0; i < 12; ++i) {
         float ang = 2 * PI * i / 12 + p * PI;
@@ -176,7 +175,7 @@ void skillOverlay(Draw& d, const EffectFrame& f) {
 }
 
 // The result box bursting open: turning rays behind it and a last flash.
-void boxOpen(Draw& d, const EffectFrame& f) {
+void boxOpen(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, r = 220 * f.unit, a = f.alpha;
     for (int i = 0; i < 10; ++i) {
         float ang = 2 * PI * i / 10 + f.time * 0.8f;
@@ -191,7 +190,7 @@ void boxOpen(Draw& d, const EffectFrame& f) {
 }
 
 // A pilot's star-up: golden stars rise and a ring spreads.
-void starUp(Draw& d, const EffectFrame& f) {
+void starUp(EffectCanvas& d, const EffectFrame& f) {
     float p = f.progress, r = 140 * f.unit, a = (1 - p) * f.alpha;
     d.ring(f.centre, r * easeOut(p) * 0.8f, r * easeOut(p), rgba(255, 220, 90, a));
     for (int i = 0; i < 9; ++i) {
@@ -202,7 +201,7 @@ void starUp(Draw& d, const EffectFrame& f) {
     d.glow(f.centre, r * 0.6f, rgba(255, 240, 180, a), rgba(255, 200, 80, 0));
 }
 
-using Painter = void (*)(Draw&, const EffectFrame&);
+using Painter = void (*)(EffectCanvas&, const EffectFrame&);
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
@@ -217,11 +216,17 @@ const std::map<std::string, Painter>& painters() {
 
 }  // namespace
 
-bool drawClipEffect(Draw& d, const std::string& name, const EffectFrame& f) {
-    auto it = painters().find(name);
-    if (it == painters().end()) return false;
-    it->second(d, f);
-    return true;
+void EffectCanvas::sparkle(Vec2 c, float radius, Color color) {
+    for (int i = 0; i < 2; ++i) ray(c, PI / 2 * i, -radius, radius, radius * 0.35f, color);
+    glow(c, radius * 0.5f, color, clearOf(color));
+}
+
+bool hasClipEffect(const std::string& name) {
+    return painters().count(name) != 0;
+}
+
+void drawClipEffect(EffectCanvas& d, const std::string& name, const EffectFrame& f) {
+    if (auto it = painters().find(name); it != painters().end()) it->second(d, f);
 }
 
 ClipMotion clipMotion(const std::string& name, float p) {
@@ -238,12 +243,12 @@ bool isPlaneBodyClip(const std::string& name) {
     return name == "normal" || name == "bousou_ing";
 }
 
-void drawPlaneGlow(Draw& d, const std::string& clip, const EffectFrame& f) {
+void drawPlaneGlow(EffectCanvas& d, const std::string& clip, const EffectFrame& f) {
     bool rampage = clip == "bousou_ing";
     float pulse = 0.5f + 0.5f * std::sin(2 * PI * f.progress);
     float r = (rampage ? 110 : 80) * f.unit * (0.9f + 0.2f * pulse);
-    SDL_Color c = rampage ? rgba(255, 80, 60, (0.6f + 0.4f * pulse) * f.alpha)
-                          : rgba(120, 200, 255, (0.35f + 0.25f * pulse) * f.alpha);
+    Color c = rampage ? rgba(255, 80, 60, (0.6f + 0.4f * pulse) * f.alpha)
+                      : rgba(120, 200, 255, (0.35f + 0.25f * pulse) * f.alpha);
     d.glow(f.centre, r, c, clearOf(c));
     if (rampage)
         for (int i = 0; i < 6; ++i)

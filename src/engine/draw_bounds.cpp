@@ -1,0 +1,188 @@
+#include "engine/draw_bounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art_measure.hpp"
+#include "engine/node.hpp"
+#include "engine/sprite_catalog.hpp"
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+// An 8-bit channel the renderer draws as 255.
+constexpr float FULL = 254.5f / 255.f;
+// Slivers left by rounding are not something a player sees.
+constexpr float SLIVER = 0.01f;
+
+// The design screen: one pixel per design unit.
+const View DESIGN;
+
+// The smallest rect holding `box` and the point `p`.
+Rect spanning(const Rect& box, Vec2 p) {
+    float l = std::min(box.x, p.x), t = std::min(box.y, p.y);
+    return {l, t, std::max(box.right(), p.x) - l, std::max(box.bottom(), p.y) - t};
+}
+
+Rect boundsOf(const Affine& m, const LocalQuad& q) {
+    Vec2 first = DESIGN.toPixels(m.apply({q.x0, q.y0}));
+    Rect box{first.x, first.y, 0, 0};
+    for (Vec2 corner : {Vec2{q.x1, q.y0}, Vec2{q.x0, q.y1}, Vec2{q.x1, q.y1}})
+        box = spanning(box, DESIGN.toPixels(m.apply(corner)));
+    return box;
+}
+
+// Where an effect's shapes land, leaving out those too faint to draw.
+class BoundsCanvas : public EffectCanvas {
+  public:
+    Rect box;
+
+    void glow(Vec2 c, float radius, Color inner, Color, bool) override {
+        if (radius > 0.5f) add({c.x - radius, c.y - radius, 2 * radius, 2 * radius}, inner);
+    }
+    void ring(Vec2 c, float r_in, float r_out, Color color, bool) override {
+        if (r_out > r_in && r_out > 0.5f)
+            add({c.x - r_out, c.y - r_out, 2 * r_out, 2 * r_out}, color);
+    }
+    void ray(Vec2 c, float angle, float r0, float r1, float width, Color color, bool) override {
+        float dx = std::cos(angle), dy = std::sin(angle);
+        float nx = -dy * width / 2, ny = dx * width / 2, mid = (r0 + r1) / 2;
+        Rect r{c.x + dx * r0, c.y + dy * r0, 0, 0};
+        for (Vec2 p :
+             {Vec2{c.x + dx * r1, c.y + dy * r1}, Vec2{c.x + dx * mid + nx, c.y + dy * mid + ny},
+              Vec2{c.x + dx * mid - nx, c.y + dy * mid - ny}})
+            r = spanning(r, p);
+        add(r, color);
+    }
+    void rect(Rect r, Color color, bool) override { add(r, color); }
+
+  private:
+    void add(Rect r, Color c) {
+        if (c.a >= INVISIBLE_ALPHA) box = box.unite(r);
+    }
+};
+
+// A place on the sprite (0 to 1 across it) along a nine-slice axis.
+float sliceAt(float u, const float (&stops)[4], const float (&edges)[4]) {
+    int i = u <= stops[1] ? 0 : (u <= stops[2] ? 1 : 2);
+    float span = stops[i + 1] - stops[i];
+    float t = span > 0 ? std::clamp((u - stops[i]) / span, 0.f, 1.f) : 0;
+    return edges[i] + t * (edges[i + 1] - edges[i]);
+}
+
+Rect opaqueOf(const DrawItem& item, const SpriteCatalog& sprites, ArtMeasure& art) {
+    if (item.kind != DrawKind::Sprite || item.color().a < FULL || !item.world.axisAligned())
+        return {};
+    const SpriteCatalog::Entry* entry = sprites.find(std::string(item.sprite));
+    if (!entry) return {};
+    ArtMeasure::SpriteShape shape = art.sprite(entry->file);
+    // Linear filtering blends the core's edge with the pixels around it.
+    Rect core = shape.opaque;
+    core = {core.x + 1, core.y + 1, core.w - 2, core.h - 2};
+    if (core.empty() || shape.size.x <= 0 || shape.size.y <= 0) return {};
+    SliceGrid g = sliceGrid(item.size, item.image ? item.image->slice : 0, shape.size);
+    float sx = shape.size.x, sy = shape.size.y;
+    LocalQuad q{sliceAt(core.x / sx, g.us, g.xs), sliceAt(core.bottom() / sy, g.vs, g.ys),
+                sliceAt(core.right() / sx, g.us, g.xs), sliceAt(core.y / sy, g.vs, g.ys)};
+    return boundsOf(item.world, q);
+}
+
+Rect fillPart(const DrawItem& item) {
+    const Image& img = *item.image;
+    float fill = std::clamp(img.fill, 0.f, 1.f);
+    float x0 = -item.size.x / 2, y0 = -item.size.y / 2, x1 = item.size.x / 2, y1 = item.size.y / 2;
+    switch (img.fill_method) {
+        case FillMethod::Horizontal:
+            return boundsOf(item.world, {x0, y0, x0 + item.size.x * fill, y1});
+        case FillMethod::Vertical:
+            return boundsOf(item.world, {x0, y0, x1, y0 + item.size.y * fill});
+        default:
+            break;
+    }
+    // The radial sweep runs clockwise from 12 o'clock out to the rect's edge.
+    Rect box = boundsOf(item.world, {0, 0, 0, 0});
+    auto reach = [&](float angle) {
+        float dx = std::sin(angle), dy = std::cos(angle);
+        float s = std::max(std::fabs(dx), std::fabs(dy));
+        Vec2 edge{dx / s * item.size.x / 2, dy / s * item.size.y / 2};
+        box = spanning(box, DESIGN.toPixels(item.world.apply(edge)));
+    };
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) reach(fill * 2 * PI * i / steps);
+    for (float corner : {PI / 4, 3 * PI / 4, 5 * PI / 4, 7 * PI / 4})
+        if (corner < fill * 2 * PI) reach(corner);
+    return box;
+}
+
+Rect textInk(const DrawItem& item, ArtMeasure& art) {
+    const Text& t = *item.text;
+    float unit = item.world.uniformScale();
+    int px = static_cast<int>(std::lround(t.font_size * unit));
+    int wrap = item.size.x > 0 ? static_cast<int>(item.size.x * unit) : 0;
+    const TextImage* img = unit > 0.01f ? art.text(t.str, px, wrap, t.align) : nullptr;
+    if (!img) return {};
+    Rect ink = t.outline ? img->ink.unite(img->outline_ink) : img->ink;
+    if (ink.empty()) return {};
+    LocalQuad q = textQuad(t, item.size.x * unit, img->w, img->h);
+    // Image rows run down from the quad's top edge.
+    LocalQuad glyphs{q.x0 + ink.x, q.y1 - ink.bottom(), q.x0 + ink.right(), q.y1 - ink.y};
+    return boundsOf(item.world * Affine::node({}, 0, {1 / unit, 1 / unit}), glyphs);
+}
+
+}  // namespace
+
+DrawBounds drawBounds(const DrawItem& item, const SpriteCatalog& sprites, ArtMeasure& art) {
+    DrawBounds out;
+    float w = item.size.x / 2, h = item.size.y / 2;
+    switch (item.kind) {
+        case DrawKind::Sprite:
+            out.rect = boundsOf(item.world, {-w, -h, w, h});
+            out.opaque = opaqueOf(item, sprites, art);
+            break;
+        case DrawKind::Fill:
+            out.rect = boundsOf(item.world, {-w, -h, w, h});
+            if (item.image->fill < 1) out.clip = fillPart(item);
+            break;
+        case DrawKind::Text:
+            out.rect = textInk(item, art);
+            break;
+        case DrawKind::Effect: {
+            BoundsCanvas canvas;
+            paintEffect(canvas, item, DESIGN);
+            out.rect = canvas.box;
+            break;
+        }
+    }
+    return out;
+}
+
+static void subtract(std::vector<Rect>& pieces, const Rect& hole) {
+    std::vector<Rect> kept;
+    for (const Rect& p : pieces) {
+        if (!p.overlaps(hole)) {
+            kept.push_back(p);
+            continue;
+        }
+        Rect in = p.intersect(hole);
+        const Rect parts[] = {{p.x, p.y, p.w, in.y - p.y},
+                              {p.x, in.bottom(), p.w, p.bottom() - in.bottom()},
+                              {p.x, in.y, in.x - p.x, in.h},
+                              {in.right(), in.y, p.right() - in.right(), in.h}};
+        for (const Rect& r : parts)
+            if (r.w > SLIVER && r.h > SLIVER) kept.push_back(r);
+    }
+    pieces = std::move(kept);
+}
+
+std::vector<bool> coveredItems(const std::vector<DrawBounds>& bounds) {
+    std::vector<bool> covered(bounds.size(), false);
+    std::vector<Rect> pieces;
+    for (size_t i = 0; i < bounds.size(); ++i) {
+        if (bounds[i].rect.empty()) continue;
+        pieces.assign(1, bounds[i].clip.value_or(bounds[i].rect));
+        for (size_t j = i + 1; j < bounds.size() && !pieces.empty(); ++j)
+            if (!bounds[j].opaque.empty()) subtract(pieces, bounds[j].opaque);
+        covered[i] = pieces.empty();
+    }
+    return covered;
+}

@@ -1,0 +1,156 @@
+#include "engine/draw_list.hpp"
+
+#include <algorithm>
+
+#include "engine/node.hpp"
+#include "engine/sprite_catalog.hpp"
+
+// Pressed buttons sink a little and darken, so a touch is felt.
+static constexpr float PRESSED_SCALE = 0.94f;
+static constexpr float PRESSED_TINT = 0.72f;
+// Plane 4's body is its clip when the node carries no sprite.
+static constexpr std::string_view PLANE4_BODY = "plane/role4_0";
+static constexpr float FADED_OUT = 0.001f;
+
+namespace {
+
+struct Inherited {
+    Affine world;
+    float alpha = 1;
+    float tint = 1;
+};
+
+class Walk {
+  public:
+    Walk(const SpriteCatalog& sprites, std::vector<DrawItem>& out) : sprites_(sprites), out_(out) {}
+
+    void node(const Node& n, Inherited up) {
+        if (!n.shown() || !n.alive()) return;
+        Vec2 pos{n.pos.x, n.pos.y};
+        Vec2 scale{n.scale.x, n.scale.y};
+        float alpha = up.alpha * (n.group ? n.group->alpha : 1.f);
+        const Animator* clip = n.animator && n.animator->playing ? n.animator.get() : nullptr;
+        if (clip) {
+            ClipMotion m = clipMotion(clip->clip, clip->progress());
+            pos.y += m.dy;
+            scale = scale * m.scale;
+            alpha *= m.alpha;
+        }
+        float tint = up.tint;
+        if (n.button && n.button->pressed) {
+            scale = scale * PRESSED_SCALE;
+            tint *= PRESSED_TINT;
+        }
+        Affine world = up.world * Affine::node(pos, n.rot, scale);
+        if (alpha > FADED_OUT) {
+            DrawItem base;
+            base.node = &n;
+            base.world = world;
+            base.alpha = alpha;
+            base.tint = tint;
+            bool body = clip && isPlaneBodyClip(clip->clip);
+            if (body) planeBody(base, *clip);
+            if (n.image) image(base, *n.image);
+            if (n.text) text(base, *n.text);
+            if (clip && !body && hasClipEffect(clip->clip)) effect(base, *clip, false);
+        }
+        for (auto& child : n.children()) node(*child, {world, alpha, tint});
+    }
+
+  private:
+    void planeBody(DrawItem base, const Animator& clip) {
+        effect(base, clip, true);
+        if (base.node->image) return;
+        std::string path(PLANE4_BODY);
+        if (!sprites_.find(path)) return;
+        base.sprite = PLANE4_BODY;
+        base.size = sprites_.size(path).value_or(Vec2{});
+        out_.push_back(base);
+    }
+
+    void image(DrawItem item, const Image& img) {
+        const Node& n = *item.node;
+        if (img.sprite.empty() || n.size.x == 0 || n.size.y == 0) return;
+        if (!sprites_.find(img.sprite)) return;
+        if (img.color.a * item.alpha < INVISIBLE_ALPHA) return;
+        if (img.fill_method != FillMethod::None) {
+            if (img.fill <= 0) return;
+            item.kind = DrawKind::Fill;
+        }
+        item.sprite = img.sprite;
+        item.image = &img;
+        item.size = n.size;
+        out_.push_back(item);
+    }
+
+    void text(DrawItem item, const Text& t) {
+        if (t.str.empty() || t.color.a * item.alpha < INVISIBLE_ALPHA) return;
+        item.kind = DrawKind::Text;
+        item.text = &t;
+        item.size = item.node->size;
+        out_.push_back(item);
+    }
+
+    void effect(DrawItem item, const Animator& clip, bool under) {
+        item.kind = DrawKind::Effect;
+        item.clip = &clip;
+        item.under = under;
+        out_.push_back(item);
+    }
+
+    const SpriteCatalog& sprites_;
+    std::vector<DrawItem>& out_;
+};
+
+}  // namespace
+
+Color shade(const Color& c, float alpha, float tint) {
+    return {c.r * tint, c.g * tint, c.b * tint, c.a * alpha};
+}
+
+Color DrawItem::color() const {
+    if (image) return shade(image->color, alpha, tint);
+    if (text) return shade(text->color, alpha, tint);
+    return {1, 1, 1, alpha};
+}
+
+void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out) {
+    out.clear();
+    Walk(sprites, out).node(root, {});
+}
+
+EffectFrame effectFrame(const DrawItem& item, const View& view) {
+    const Animator& a = *item.clip;
+    return {view.toPixels(item.world.origin()),
+            view.k * item.world.uniformScale(),
+            std::clamp(a.progress(), 0.f, 1.f),
+            a.time,
+            item.alpha,
+            item.node->handle().index,
+            view.screen()};
+}
+
+void paintEffect(EffectCanvas& canvas, const DrawItem& item, const View& view) {
+    EffectFrame f = effectFrame(item, view);
+    if (item.under)
+        drawPlaneGlow(canvas, item.clip->clip, f);
+    else
+        drawClipEffect(canvas, item.clip->clip, f);
+}
+
+SliceGrid sliceGrid(Vec2 size, int slice, Vec2 texture_px) {
+    float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
+    float b = std::min({static_cast<float>(slice), size.x / 2, size.y / 2});
+    float bu = std::min(0.5f, slice / texture_px.x);
+    float bv = std::min(0.5f, slice / texture_px.y);
+    return {
+        {x0, x0 + b, x1 - b, x1}, {0, bu, 1 - bu, 1}, {y1, y1 - b, y0 + b, y0}, {0, bv, 1 - bv, 1}};
+}
+
+LocalQuad textQuad(const Text& t, float box_px, int w, int h) {
+    float lw = static_cast<float>(w), lh = static_cast<float>(h);
+    float x0 = -lw / 2;
+    if (box_px > 0 && t.align == TextAlign::Left) x0 = -box_px / 2;
+    if (box_px > 0 && t.align == TextAlign::Right) x0 = box_px / 2 - lw;
+    return {x0, -lh / 2, x0 + lw, lh / 2};
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/clip_effects.hpp"
+#include "engine/geometry.hpp"
+#include "engine/ui.hpp"
+
+class Node;
+class SpriteCatalog;
+struct Animator;
+
+enum class DrawKind { Sprite, Text, Fill, Effect };
+
+// Alpha below half a step of an 8-bit channel draws nothing.
+inline constexpr float INVISIBLE_ALPHA = 0.5f / 255.f;
+
+// One thing the scene draws, as the renderer and the automation's draw list both see it.
+struct DrawItem {
+    DrawKind kind = DrawKind::Sprite;
+    const Node* node = nullptr;  // the node it belongs to; valid until the scene changes
+    Affine world;             // the node's frame in the scene (origin at the screen centre, y up)
+    Vec2 size;                // Sprite, Fill: the rect the art covers, centred; Text: its box
+    float alpha = 1;          // the group alpha reaching the node, with its clip's fade
+    float tint = 1;           // pressed buttons darken their art and labels
+    std::string_view sprite;  // Sprite, Fill
+    const Image* image = nullptr;    // Sprite, Fill; none for art drawn plain (plane 4's body)
+    const Text* text = nullptr;      // Text
+    const Animator* clip = nullptr;  // Effect
+    bool under = false;  // Effect: the glow under a plane's body rather than the clip's drawing
+
+    // The colour the art is drawn with: its own, darkened by the tint, its alpha times `alpha`.
+    Color color() const;
+};
+
+// A colour darkened by `tint`, its alpha times `alpha`.
+Color shade(const Color& c, float alpha, float tint);
+
+// Everything the scene draws this frame, in draw order: depth first, and for each shown node
+// the glow under a plane's body (with the body when the node has no image of its own), its
+// image, its text, then its clip's effect. Art that would draw nothing (faded out, without a
+// sprite in the catalog, an empty fill, an empty text, a clip without a drawing) is left out.
+void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out);
+
+// An Effect item's frame on a canvas that shows the design screen through `view`.
+EffectFrame effectFrame(const DrawItem& item, const View& view);
+void paintEffect(EffectCanvas& canvas, const DrawItem& item, const View& view);
+
+// A rect in a node's local frame, y up.
+struct LocalQuad {
+    float x0, y0, x1, y1;
+};
+
+// Nine slices of a sprite of `texture_px` pixels drawn over `size` with a border of `slice`
+// sprite pixels: the corners keep their size (shrunk to fit a small rect), the edges and the
+// middle stretch. Column i spans xs[i]..xs[i+1] and shows the sprite's pixel columns
+// us[i]..us[i+1]; rows run from the top (ys falls, vs grows). No border stretches it whole.
+struct SliceGrid {
+    float xs[4], us[4];
+    float ys[4], vs[4];
+};
+SliceGrid sliceGrid(Vec2 size, int slice, Vec2 texture_px);
+
+// Where a text's image of w x h pixels lies in its node's frame scaled to those pixels: centred
+// on the node, or against the edge of a box `box_px` wide for left and right alignment.
+LocalQuad textQuad(const Text& t, float box_px, int w, int h);

@@ -1,0 +1,54 @@
+#include "engine/sdl_art/sprite_pixels.hpp"
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "engine/files.hpp"
+
+SDL_Surface* loadImage(const std::string& file, std::string& error) {
+    auto bytes = Files::readNow(file);
+    if (!bytes) {
+        error = "cannot read " + file;
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) {
+        error = file + ": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) error = file + ": " + SDL_GetError();
+    return argb;
+}
+
+SDL_Rect opaqueCore(SDL_Surface* s) {
+    SDL_Rect best{0, 0, 0, 0};
+    if (!s || s->format->BytesPerPixel != 4) return best;
+    const Uint32 amask = s->format->Amask;
+    // Row by row, the run of opaque pixels above each column; the largest rectangle under each
+    // row's skyline comes from a stack of rising runs.
+    std::vector<int> run(static_cast<size_t>(s->w) + 1, 0);
+    std::vector<int> stack;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) run[x] = (row[x] & amask) == amask ? run[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= s->w; ++x) {
+            while (!stack.empty() && run[stack.back()] >= run[x]) {
+                int height = run[stack.back()];
+                stack.pop_back();
+                int left = stack.empty() ? 0 : stack.back() + 1;
+                if (height * (x - left) > best.w * best.h)
+                    best = {left, y - height + 1, x - left, height};
+            }
+            stack.push_back(x);
+        }
+    }
+    SDL_UnlockSurface(s);
+    return best;
+}

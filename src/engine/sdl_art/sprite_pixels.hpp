@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+// Loads an image file through the engine's file service, as 32-bit ARGB; nullptr with `error`
+// set on failure. The caller frees the surface.
+SDL_Surface* loadImage(const std::string& file, std::string& error);
+
+// The largest rectangle of fully opaque pixels of a 32-bit surface; empty when it has none.
+SDL_Rect opaqueCore(SDL_Surface* s);

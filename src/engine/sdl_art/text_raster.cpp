@@ -1,0 +1,67 @@
+#include "engine/sdl_art/text_raster.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+TextRaster::TextRaster(std::string font_file) : font_file_(std::move(font_file)) {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts: ") + TTF_GetError());
+}
+
+TextRaster::~TextRaster() {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    TTF_Quit();
+}
+
+TTF_Font* TextRaster::font(int px, int outline) {
+    auto key = std::make_pair(px, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), px);
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_[key] = f;
+    return f;
+}
+
+static SDL_Surface* renderWith(TTF_Font* f, const std::string& str, int wrap_px) {
+    if (!f) return nullptr;
+    return TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
+                                          static_cast<Uint32>(std::max(0, wrap_px)));
+}
+
+TextRaster::Images TextRaster::render(const std::string& str, int px, int wrap_px,
+                                      TextAlign align) {
+    Images out;
+    if (str.empty() || px <= 0) return out;
+    px = std::min(px, 256);
+    static const int WRAP_ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    out.border = std::max(1, px / 12);
+    TTF_Font* fill = font(px, 0);
+    TTF_Font* edge = font(px, out.border);
+    for (TTF_Font* f : {fill, edge})
+        if (f) TTF_SetFontWrappedAlign(f, WRAP_ALIGN[static_cast<int>(align)]);
+    out.fill = renderWith(fill, str, wrap_px);
+    if (out.fill) out.outline = renderWith(edge, str, wrap_px > 0 ? wrap_px + 2 * out.border : 0);
+    return out;
+}
+
+SDL_Rect inkBounds(SDL_Surface* s) {
+    SDL_Rect box{0, 0, 0, 0};
+    if (!s || s->format->BytesPerPixel != 4) return box;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    Uint32 amask = s->format->Amask;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & amask)) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (x1 >= 0) box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return box;
+}
