@@ -12,9 +12,13 @@ The folder mirrors the page's virtual file system:
                               fontconfig answers (the page has none)
 
     stage-assets.py [--out DIR]      # default build/web-stage; emptied first
+
+DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
+staged bytes do: the link step depends on it, so unchanged assets cost no relink.
 """
 
 import argparse
+import hashlib
 import shutil
 import subprocess
 import sys
@@ -64,12 +68,22 @@ def stage(out):
                     "--out", str(out / FONT_PATH)], check=True)
 
 
+def write_contents(out):
+    files = sorted(p for p in out.rglob("*") if p.is_file())
+    text = "".join(f"{hashlib.sha256(p.read_bytes()).hexdigest()}  {p.relative_to(out).as_posix()}\n"
+                   for p in files)
+    contents = out.with_name(out.name + ".contents")
+    if not contents.exists() or contents.read_text(encoding="utf-8") != text:
+        contents.write_text(text, encoding="utf-8")
+    return files
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=REPO / "build" / "web-stage")
     out = parser.parse_args().out.resolve()
     stage(out)
-    files = [p for p in out.rglob("*") if p.is_file()]
+    files = write_contents(out)
     print(f"{out}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")
 
 
