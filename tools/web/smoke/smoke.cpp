@@ -39,7 +39,7 @@ struct Smoke {
     sqlite3* db = nullptr;
     long frame = 0;
     long answer_at = -1;  // the frame a pending "frames" request is answered on
-    int touch_x = -1, touch_y = -1;
+    int touch_x = -1, touch_y = -1;  // the last finger position, design pixels
     int mixed_peak = 0;  // loudest sample the mixer has produced
     std::string answer;
 };
@@ -125,7 +125,7 @@ json handle(const json& request) {
 void frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_FINGERDOWN) {
+        if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) {
             smoke.touch_x = static_cast<int>(e.tfinger.x * DESIGN_W + 0.5f);
             smoke.touch_y = static_cast<int>(e.tfinger.y * DESIGN_H + 0.5f);
         }
