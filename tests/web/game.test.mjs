@@ -1,0 +1,192 @@
+// The game itself in the browser (build/web): it boots to the menu, real touches move
+// between screens and steer a flight, a purchase survives a reload, it draws, and scripted
+// cases answer exactly as aerolane-sim does on the desktop.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  DESIGN, GAME_DIR, REPO, canvasScreenshot, dragDesign, isBuilt, launchBrowser, newPhone,
+  openGame, reloadGame, request, requestOk, startServer, tapDesign,
+} from './harness.mjs';
+import { pictureStats } from './png.mjs';
+
+const skip = isBuilt(GAME_DIR) ? false
+  : 'build/web/aerolane.js does not exist: build the game\'s browser page first';
+const SIM = process.env.AEROLANE_SIM ?? join(REPO, 'build', 'default', 'aerolane-sim');
+const CLOCK = '2026-12-22 10:00:00';
+
+// A node's position is local to its parent, y up from the parent's centre; a screen's
+// buttons sit on the screen node, which is at the design screen's centre.
+async function buttonPoint(page, path) {
+  const node = await requestOk(page, { op: 'node', path });
+  assert.ok(node.visible, `${path} is not visible`);
+  return { x: DESIGN.width / 2 + node.x, y: DESIGN.height / 2 - node.y };
+}
+
+async function shown(page) {
+  return (await requestOk(page, { op: 'state' })).shown;
+}
+
+async function tapButton(page, path) {
+  const p = await buttonPoint(page, path);
+  await tapDesign(page, p.x, p.y);
+  await requestOk(page, { op: 'seconds', s: 0.5 });
+}
+
+async function toMenu(page) {
+  await requestOk(page, { op: 'seconds', s: 1.1 });
+}
+
+async function toFlight(page) {
+  await toMenu(page);
+  await requestOk(page, { op: 'call', target: 'UI_Menu.btnPress', args: [10] });
+  await requestOk(page, { op: 'call', target: 'UI_Ready.btnFight', args: [] });
+  await requestOk(page, { op: 'seconds', s: 3 });
+}
+
+describe('the game in the browser', { skip }, () => {
+  let browser, server;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startServer(GAME_DIR);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  async function freshGame(query = { store: 'memory', clock: CLOCK }) {
+    const phone = await newPhone(browser);
+    await openGame(phone.page, server.url, query);
+    return phone;
+  }
+
+  test('boots to the main menu', async () => {
+    const { context, page } = await freshGame();
+    await toMenu(page);
+    assert.deepEqual(await shown(page), ['ui_menu']);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  const screens = [
+    { button: 'App.ui_menu/btn_start', opens: 'ui_ready', back: 'App.ui_ready/btn_back' },
+    { button: 'App.ui_menu/btn_plane', opens: 'ui_plane', back: 'App.ui_plane/btn_back' },
+    { button: 'App.ui_menu/btn_jsy', opens: 'ui_jsy', back: 'App.ui_jsy/btn_back' },
+  ];
+  test('taps open each screen from the menu and its back button returns', async () => {
+    const { context, page } = await freshGame();
+    await toMenu(page);
+    for (const s of screens) {
+      await tapButton(page, s.button);
+      assert.deepEqual(await shown(page), [s.opens], `after tapping ${s.button}`);
+      await tapButton(page, s.back);
+      assert.deepEqual(await shown(page), ['ui_menu'], `after tapping ${s.back}`);
+    }
+    await context.close();
+  });
+
+  test('a drag on the field steers the plane by as much', async () => {
+    const { context, page } = await freshGame();
+    await toFlight(page);
+    const before = await requestOk(page, { op: 'node', path: 'UI_Game.sp_role' });
+    const path = [0, 1, 2, 3, 4, 5, 6].map((i) => ({ x: 320 + 25 * i, y: 900 }));
+    await dragDesign(page, path, () => requestOk(page, { op: 'frames', n: 2 }));
+    await requestOk(page, { op: 'frames', n: 2 });
+    const after = await requestOk(page, { op: 'node', path: 'UI_Game.sp_role' });
+    assert.ok(Math.abs(after.x - before.x - 150) <= 5, `plane x ${before.x} -> ${after.x}`);
+    await context.close();
+  });
+
+  test('a plane bought with a tap is still owned after a reload', async () => {
+    const { context, page } = await freshGame({ clock: CLOCK });
+    await toMenu(page);
+    await requestOk(page, { op: 'set', field: 'App.total_gold', value: 20000 });
+    await requestOk(page, { op: 'call', target: 'UI_Menu.btnPress', args: [0] });
+    await requestOk(page, { op: 'call', target: 'UI_Plane.btnPlane', args: [1] });
+    await tapButton(page, 'App.ui_plane/btn_buy');
+    assert.equal((await requestOk(page, { op: 'prefs' })).prefs.plane_open1, 1);
+    await reloadGame(page);
+    await toMenu(page);
+    assert.deepEqual((await requestOk(page, { op: 'get', field: 'App.plane_open' })).value, [1, 1, 0, 0, 0]);
+    await context.close();
+  });
+
+  for (const c of [{ name: 'menu', go: toMenu }, { name: 'flight', go: toFlight }]) {
+    test(`the ${c.name} is drawn, not blank`, async () => {
+      const { context, page } = await freshGame();
+      await c.go(page);
+      const picture = pictureStats(await canvasScreenshot(page));
+      assert.ok(picture.colours > 100 && picture.dominantShare < 0.8, JSON.stringify(picture));
+      await context.close();
+    });
+  }
+});
+
+// The same requests on the page and in aerolane-sim, same seed, clock and empty store.
+const cases = [
+  {
+    name: 'the menu after boot',
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'state' },
+      { op: 'node', path: 'UI_Menu.btn_video_box/txt_count' },
+      { op: 'call', target: 'App.addMoney', args: [0, -500] }, { op: 'prefs' }],
+  },
+  {
+    name: 'buying the second plane',
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'set', field: 'App.total_gold', value: 20000 },
+      { op: 'call', target: 'UI_Menu.btnPress', args: [0] },
+      { op: 'call', target: 'UI_Plane.btnPlane', args: [1] },
+      { op: 'call', target: 'UI_Plane.btnBuy', args: [] },
+      { op: 'get', field: 'App.plane_open' }, { op: 'prefs' }],
+  },
+  {
+    name: 'a seeded flight with a drag',
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'call', target: 'UI_Menu.btnPress', args: [10] },
+      { op: 'call', target: 'UI_Ready.btnFight', args: [] }, { op: 'seconds', s: 3 },
+      { op: 'pointer', phase: 'down', x: 320, y: 900 }, { op: 'frames', n: 2 },
+      { op: 'pointer', phase: 'move', x: 420, y: 900 }, { op: 'frames', n: 2 },
+      { op: 'pointer', phase: 'up', x: 420, y: 900 }, { op: 'seconds', s: 5 },
+      { op: 'state' }, { op: 'find', tag: 'enemy' }, { op: 'sounds' }],
+  },
+  { name: 'bad requests', lines: ['not json', { op: 'no_such_op' }, { op: 'get', field: 'App.nope' }] },
+];
+
+// Where the tables were read from differs by platform and says nothing of the game.
+function comparable(answer) {
+  if (answer.App) delete answer.App.filepath;
+  return answer;
+}
+
+function simAnswers(lines) {
+  const run = spawnSync(SIM, ['script', '--seed', '1', '--clock', CLOCK, '--store', ':memory:'],
+    { input: lines.join('\n') + '\n', encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout.trim().split('\n').map((l) => comparable(JSON.parse(l)));
+}
+
+const simSkip = skip || (existsSync(SIM) ? false : `no aerolane-sim at ${SIM} (set AEROLANE_SIM)`);
+describe('scripted cases answer as aerolane-sim does', { skip: simSkip }, () => {
+  let browser, server;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startServer(GAME_DIR);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  for (const c of cases) {
+    test(c.name, async () => {
+      const lines = c.lines.map((l) => (typeof l === 'string' ? l : JSON.stringify(l)));
+      const { context, page } = await newPhone(browser);
+      await openGame(page, server.url, { seed: '1', clock: CLOCK, store: 'memory' });
+      const onPage = [];
+      for (const line of lines) onPage.push(comparable(await request(page, line)));
+      assert.deepEqual(onPage, simAnswers(lines));
+      await context.close();
+    });
+  }
+});

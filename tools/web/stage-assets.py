@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Stages what the browser build packs into its data file (emcc --preload-file STAGE@/).
+
+The folder mirrors the page's virtual file system:
+
+    assets/data/*.csv         the tables, byte for byte (CRLF line ends, no final break)
+    assets/anim/              the animation clip catalog
+    assets/audio/*.ogg        sounds and music
+    assets/sprites/catalog.tsv and the one PNG per sprite it names (no SVG sources)
+    usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+                              the font subset, where the game looks for its font when no
+                              fontconfig answers (the page has none)
+
+    stage-assets.py [--out DIR]      # default build/web-stage; emptied first
+
+DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
+staged bytes do: the link step depends on it, so unchanged assets cost no relink.
+"""
+
+import argparse
+import hashlib
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+ASSETS = REPO / "assets"
+FONT_PATH = Path("usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
+
+
+def copy(src, dst):
+    dst.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(src, dst)  # bytes only: the tables' line ends must survive
+
+
+def catalog_files(catalog):
+    """The files the sprite catalog names, relative to its folder; PNG only."""
+    lines = catalog.read_text(encoding="utf-8").splitlines()
+    files = []
+    for number, line in enumerate(lines[1:], 2):
+        if not line.strip():
+            continue
+        fields = line.split("\t")
+        if len(fields) < 2 or not fields[1].endswith(".png"):
+            sys.exit(f"{catalog}:{number}: expected a PNG file in the second field: {line!r}")
+        files.append(fields[1])
+    return files
+
+
+def stage(out):
+    if out.exists():
+        shutil.rmtree(out)
+    target = out / "assets"
+    for table in sorted((ASSETS / "data").glob("*.csv")):
+        copy(table, target / "data" / table.name)
+    for clip_file in sorted((ASSETS / "anim").iterdir()):
+        copy(clip_file, target / "anim" / clip_file.name)
+    for sound in sorted((ASSETS / "audio").glob("*.ogg")):
+        copy(sound, target / "audio" / sound.name)
+    sprites = ASSETS / "sprites"
+    copy(sprites / "catalog.tsv", target / "sprites" / "catalog.tsv")
+    for name in catalog_files(sprites / "catalog.tsv"):
+        if not (sprites / name).is_file():
+            sys.exit(f"{sprites / 'catalog.tsv'} names {name}, which does not exist")
+        copy(sprites / name, target / "sprites" / name)
+    subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
+                    "--out", str(out / FONT_PATH)], check=True)
+
+
+def write_contents(out):
+    files = sorted(p for p in out.rglob("*") if p.is_file())
+    text = "".join(f"{hashlib.sha256(p.read_bytes()).hexdigest()}  {p.relative_to(out).as_posix()}\n"
+                   for p in files)
+    contents = out.with_name(out.name + ".contents")
+    if not contents.exists() or contents.read_text(encoding="utf-8") != text:
+        contents.write_text(text, encoding="utf-8")
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=REPO / "build" / "web-stage")
+    out = parser.parse_args().out.resolve()
+    stage(out)
+    files = write_contents(out)
+    print(f"{out}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,59 @@
+# aerolane_web_page(<target> OUTPUT_DIR <dir>): makes an emcmake executable the page's
+# program: <dir>/aerolane.{js,wasm,data} next to the page shell of web/ and the service
+# worker listing every file. The data package holds tools/web/stage-assets.py's folder at
+# the root of the virtual file system (/assets/..., the font where the game looks for it).
+#
+# The C++ side's half of the page contract is in web/README.md.
+
+set(_aerolane_web_tools "${CMAKE_CURRENT_LIST_DIR}")
+get_filename_component(_aerolane_repo "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+
+find_program(AEROLANE_SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+function(aerolane_web_page target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
+  set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
+  if(NOT TARGET aerolane_web_stage)
+    add_custom_target(aerolane_web_stage
+      COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/stage-assets.py" --out "${stage}"
+      BYPRODUCTS "${stage}.contents"
+      COMMENT "Staging the page's assets"
+      VERBATIM)
+  endif()
+  add_dependencies(${target} aerolane_web_stage)
+
+  # Only the functions the page calls stay exported; the library functions the runtime
+  # needs at run time (audio resuming on a touch, SDL's callbacks into wasm) must be
+  # named, as Emscripten drops what no C code references.
+  set(funcs "${CMAKE_CURRENT_BINARY_DIR}/aerolane-library-funcs.json")
+  file(WRITE "${funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME aerolane
+    SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${arg_OUTPUT_DIR}"
+    LINK_DEPENDS "${stage}.contents")
+  target_compile_options(${target} PRIVATE -fexceptions)
+  target_link_options(${target} PRIVATE
+    -fexceptions
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_FUNCTIONS=_main,_aerolane_request
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
+    -lidbfs.js
+    "SHELL:--preload-file ${stage}@/")
+
+  # The shell and the worker's file list follow both the program and web/'s files.
+  set(shell index.html shell.js automation.js update.js manifest.webmanifest)
+  list(TRANSFORM shell PREPEND "${_aerolane_repo}/web/")
+  file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
+  add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/sw.js"
+    COMMAND ${CMAKE_COMMAND} -E copy ${shell} "${arg_OUTPUT_DIR}/"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${_aerolane_repo}/web/icons" "${arg_OUTPUT_DIR}/icons"
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/make-sw-manifest.py" "${arg_OUTPUT_DIR}"
+    DEPENDS ${target} ${shell} ${icons} "${_aerolane_repo}/web/sw.js"
+            "${_aerolane_web_tools}/make-sw-manifest.py"
+    COMMENT "Writing the page and its service worker into ${arg_OUTPUT_DIR}"
+    VERBATIM)
+  add_custom_target(${target}_page ALL DEPENDS "${arg_OUTPUT_DIR}/sw.js")
+endfunction()

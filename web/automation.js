@@ -1,0 +1,44 @@
+// With ?automation=1 the page answers aerolane-sim's script requests:
+// window.aerolane.request(line) is a promise of the answer line. It appears once the
+// game calls Module.aerolaneReady(). Requests run one at a time, in order; the C++ side
+// answers at once (aerolane_request returns the line) or later, after frames have run
+// (it returns "" and calls Module.aerolaneAnswer(line)). See web/README.md.
+'use strict';
+
+(function () {
+  if (new URLSearchParams(location.search).get('automation') !== '1') return;
+
+  let pending = null;  // resolves the request the game has not answered yet
+  let queue = Promise.resolve();
+
+  function send(line) {
+    return new Promise(function (resolve) {
+      pending = resolve;
+      const answer = Module.ccall('aerolane_request', 'string', ['string'], [line]);
+      if (answer) {
+        pending = null;
+        resolve(answer);
+      }
+    });
+  }
+
+  Module.aerolaneAnswer = function (line) {
+    const resolve = pending;
+    pending = null;
+    if (resolve) resolve(line);
+    else console.error('[automation] an answer with no request:', line);
+  };
+
+  Module.aerolaneReady = function () {
+    window.aerolane = {
+      request: function (line) {
+        const answer = queue.then(function () { return send(String(line)); });
+        queue = answer;
+        return answer;
+      },
+      // Resolves once the saves asked for so far have reached IndexedDB, so a test can
+      // reload the page without losing them.
+      saved: function () { return Module.aerolaneSaved(); },
+    };
+  };
+})();

@@ -1,0 +1,137 @@
+// The page around the game's wasm: fits the design screen into the viewport, shows the
+// loading bar, passes the URL's options to main() and keeps the save folder in IndexedDB.
+// The contract with the C++ side is in web/README.md.
+'use strict';
+
+(function () {
+  const DESIGN_WIDTH = 640;
+  const DESIGN_HEIGHT = 1136;
+  const SAVE_DIR = '/save';
+
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const loadingFill = document.getElementById('loading-fill');
+  const loadingText = document.getElementById('loading-text');
+  const params = new URLSearchParams(location.search);
+
+  // The largest 640:1136 box the viewport holds, centred, in whole CSS pixels; its
+  // backing store has one pixel per device pixel so the game is sharp on dense screens.
+  // SDL (a resizable, high-DPI window) follows the CSS size on each window resize event.
+  function layout() {
+    const viewWidth = window.innerWidth;
+    const viewHeight = window.innerHeight;
+    const scale = Math.min(viewWidth / DESIGN_WIDTH, viewHeight / DESIGN_HEIGHT);
+    const width = Math.max(1, Math.floor(DESIGN_WIDTH * scale));
+    const height = Math.max(1, Math.floor(DESIGN_HEIGHT * scale));
+    const ratio = window.devicePixelRatio || 1;
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    canvas.style.left = Math.floor((viewWidth - width) / 2) + 'px';
+    canvas.style.top = Math.floor((viewHeight - height) / 2) + 'px';
+    const pixelWidth = Math.round(width * ratio);
+    const pixelHeight = Math.round(height * ratio);
+    if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
+      canvas.width = pixelWidth;
+      canvas.height = pixelHeight;
+    }
+  }
+  layout();
+  // Registered before the wasm's own resize listener, so SDL reads the new CSS size.
+  window.addEventListener('resize', layout);
+  window.addEventListener('orientationchange', layout);
+  // A new devicePixelRatio (browser zoom, another monitor) fires no resize of its own.
+  (function watchPixelRatio() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () {
+      window.dispatchEvent(new Event('resize'));
+      watchPixelRatio();
+    }, { once: true });
+  })();
+
+  // No context menu, selection, or browser gesture may interrupt a drag.
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick']) {
+    document.addEventListener(type, function (event) { event.preventDefault(); });
+  }
+  document.addEventListener('touchmove', function (event) {
+    if (event.touches.length > 1) event.preventDefault();
+  }, { passive: false });
+  document.addEventListener('wheel', function (event) {
+    if (event.ctrlKey) event.preventDefault();  // a trackpad's pinch
+  }, { passive: false });
+
+  // main()'s arguments: the URL's options as aerolane-sim's (see web/README.md).
+  function mainArguments() {
+    const args = ['--store', params.get('store') === 'memory' ? ':memory:' : SAVE_DIR + '/store.db'];
+    if (params.has('seed')) args.push('--seed', params.get('seed'));
+    if (params.has('clock')) args.push('--clock', params.get('clock'));
+    if (params.get('automation') === '1') args.push('--automation');
+    return args;
+  }
+
+  // The loading bar: the data package reports bytes through setStatus ("... (12/345)");
+  // before and after it, the share of finished run dependencies (wasm, data, saves).
+  let dependencyTotal = 0;
+  function showProgress(fraction, text) {
+    loadingFill.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
+    if (text) loadingText.textContent = text;
+  }
+  function fail(message) {
+    loading.hidden = false;
+    loading.classList.add('failed');
+    showProgress(1, 'Aerolane could not start: ' + message);
+  }
+
+  // Saves: the save folder lives in IndexedDB. It is read before main() runs and written
+  // back whenever the game asks (after each commit), one write at a time.
+  let saving = Promise.resolve();
+  function flushSaves() {
+    saving = saving.then(function () {
+      return new Promise(function (resolve) {
+        Module.FS.syncfs(false, function (error) {
+          if (error) console.error('[save] writing IndexedDB failed:', error);
+          resolve();
+        });
+      });
+    });
+    return saving;
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.FS) flushSaves();
+  });
+
+  window.Module = {
+    canvas: canvas,
+    arguments: mainArguments(),
+    preRun: [function () {
+      const FS = Module.FS;
+      FS.mkdir(SAVE_DIR);
+      FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
+      Module.addRunDependency('aerolane-saves');
+      FS.syncfs(true, function (error) {
+        if (error) console.error('[save] reading IndexedDB failed:', error);
+        Module.removeRunDependency('aerolane-saves');
+      });
+    }],
+    setStatus: function (text) {
+      if (!text) {
+        loading.hidden = !loading.classList.contains('failed');
+        return;
+      }
+      const bytes = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (bytes) showProgress(Number(bytes[1]) / Number(bytes[2]), 'Loading…');
+    },
+    monitorRunDependencies: function (left) {
+      dependencyTotal = Math.max(dependencyTotal, left);
+      if (dependencyTotal > 0 && left < dependencyTotal) {
+        showProgress((dependencyTotal - left) / dependencyTotal);
+      }
+    },
+    onAbort: function (reason) { fail(String(reason)); },
+    // Called by the C++ side after each commit to the store.
+    aerolaneFlush: flushSaves,
+    // Resolves once every save asked for so far has reached IndexedDB.
+    aerolaneSaved: function () { return saving; },
+  };
+
+  window.addEventListener('error', function (event) { fail(event.message); });
+})();
