@@ -9,7 +9,7 @@
 
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
-#include "engine/prefs_transfer.hpp"
+#include "game/core/progress_file.hpp"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 
 #include "automation/sim_session.hpp"
 #include "engine/clock.hpp"
-#include "engine/prefs_transfer.hpp"
+#include "game/core/progress_file.hpp"
 #include "game/core/table_check.hpp"
 #include "host/host.hpp"
 

@@ -1,5 +1,5 @@
 #include "engine/engine.hpp"
-#include "engine/prefs_transfer.hpp"
+#include "game/core/progress_file.hpp"
 #include "game/core/app.hpp"
 
 void App::showStoreNotice() {

@@ -1,4 +1,4 @@
-#include "engine/prefs_transfer.hpp"
+#include "game/core/progress_file.hpp"
 
 #include <array>
 #include <climits>
