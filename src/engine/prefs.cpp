@@ -24,7 +24,7 @@ void Prefs::disconnect() {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
-    if (db_) sqlite3_close(db_);
+    if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -110,7 +110,7 @@ std::string Prefs::recover(const std::string& reason) {
     if (store_file::sizeOf(backup) > 0) {
         bool copied = false;
         try {
-            sqlite3_close(store_db::open(backup, store_db::Use::Inspect).db);
+            sqlite3_close_v2(store_db::open(backup, store_db::Use::Inspect).db);
             copied = fs::copy_file(backup, path_, fs::copy_options::overwrite_existing);
             connect(path_);
             std::string when = store_file::modifiedAt(backup);
@@ -280,7 +280,7 @@ bool Prefs::reconnectWritable() {
     try {
         store_db::Opened o = store_db::open(path_, store_db::Use::Play);
         if (o.read_only) {
-            sqlite3_close(o.db);
+            sqlite3_close_v2(o.db);
             failure_ = "the file cannot be written";
             return false;
         }

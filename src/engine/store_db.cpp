@@ -49,10 +49,12 @@ bool isAccess(int rc) {
            primary == SQLITE_AUTH;
 }
 
-// An error of the first read, sorted by what the store must do about it.
+// An error of the first read, sorted by what the store must do about it. Errors are met with a
+// statement still open in the caller's scope: sqlite3_close_v2 closes the connection once that
+// statement is finalized, where sqlite3_close would refuse and leave the connection open.
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& path) {
     std::string msg = errorOf(db);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     if (isDamage(rc)) throw StoreDamaged(msg);
     if (isBusy(rc))
         throw StoreRefused("the store " + path +
@@ -112,7 +114,7 @@ bool checkOurs(sqlite3* db, const std::string& path) {
     if (!ours) {
         std::string list;
         for (auto& t : tables) list += (list.empty() ? "" : ", ") + t;
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         throw StoreRefused("the store " + path + " is a database of another program (tables: " +
                            (list.empty() ? "none" : list) +
                            "); the game does not take it over: give it another store file");
@@ -129,7 +131,7 @@ void checkIntact(sqlite3* db, const std::string& path) {
     if (rc != SQLITE_ROW) fail(db, rc, path);
     std::string verdict = s.text(0) ? s.text(0) : "";
     if (verdict != "ok") {
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         throw StoreDamaged("the integrity check found: " + verdict);
     }
 }
@@ -195,7 +197,7 @@ sqlite3* connect(const std::string& name, int flags, const std::string& path) {
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = errorOf(db);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         throw StoreRefused("the store " + path + " cannot be opened: " + msg);
     }
     sqlite3_extended_result_codes(db, 1);
@@ -270,7 +272,7 @@ std::string copyTo(sqlite3* db, const std::string& to) {
     if (sqlite3_open_v2(to.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         std::string msg = errorOf(dst);
-        sqlite3_close(dst);
+        sqlite3_close_v2(dst);
         return msg;
     }
     std::string error;
@@ -284,7 +286,7 @@ std::string copyTo(sqlite3* db, const std::string& to) {
     // The copy carries the source's WAL mark; a backup is one file, so it goes back to rollback.
     if (error.empty() && run(dst, "PRAGMA journal_mode = DELETE") != SQLITE_OK)
         error = errorOf(dst);
-    sqlite3_close(dst);
+    sqlite3_close_v2(dst);
     return error;
 }
 
