@@ -9,7 +9,9 @@ TEST(Log, KeepsLinesOnlyOnceAskedAndAlwaysCountsWarnings) {
     EXPECT_TRUE(log.take().empty());
     log.keepLines();
     log.info("kept");
-    for (size_t i = 1; i <= Log::FIRST_WARNINGS; ++i) log.warn("w" + std::to_string(i));
+    // Appended, not "w" + text: GCC 12 at -O3 reports a false overlap (-Wrestrict) there.
+    for (size_t i = 1; i <= Log::FIRST_WARNINGS; ++i)
+        log.warn(std::string("w").append(std::to_string(i)));
     auto lines = log.take();
     ASSERT_EQ(lines.size(), Log::FIRST_WARNINGS + 1);
     EXPECT_EQ(lines.front(), "kept");
