@@ -144,9 +144,3 @@ TEST(DrawListAnswer, DesktopAndSimListTheSameDrawing) {
 }
 
 #endif
-TEST_F(DrawListTest, Dbg) {
-    sprite("solid", {0, 0}, {40, 40});
-    sprite("solid", {0, 0}, {60, 60});
-    auto b = bounds();
-    for (auto& x : b) printf("rect %g %g %g %g opaque %g %g %g %g\n", x.rect.x, x.rect.y, x.rect.w, x.rect.h, x.opaque.x, x.opaque.y, x.opaque.w, x.opaque.h);
-}

@@ -321,11 +321,11 @@ std::map<std::string, std::string> listing(const fs::path& dir) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::end(it); ++it) {
         auto st = it->symlink_status();
-        out[it->path().lexically_relative(dir).string()] =
-            std::to_string(int(st.type())) +
-            (st.type() == fs::file_type::regular
-                 ? " " + std::to_string(std::hash<std::string>{}(slurp(it->path())))
-                 : "");
+        // Appended, not " " + text: GCC 12 at -O3 reports a false overlap (-Wrestrict) there.
+        std::string entry = std::to_string(int(st.type()));
+        if (st.type() == fs::file_type::regular)
+            entry.append(" ").append(std::to_string(std::hash<std::string>{}(slurp(it->path()))));
+        out[it->path().lexically_relative(dir).string()] = entry;
     }
     return out;
 }
