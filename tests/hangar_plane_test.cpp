@@ -74,6 +74,23 @@ TEST_F(HangarPlaneTest, LockedPlaneShowsItsBestAttack) {
     EXPECT_FLOAT_EQ(node("UI_Plane.img_atk0")["scale"][0].get<float>(), 20000.f / 65000);
 }
 
+TEST_F(HangarPlaneTest, AttackBarsOfEveryLengthStartAtTheSameLeftEnd) {
+    auto barRect = [this](const char* name) {
+        nlohmann::json drawn = sim({{"op", "draw_list"}});
+        for (const auto& item : drawn["items"])
+            if (item["path"].get<std::string>().ends_with(name)) return item["rect"];
+        ADD_FAILURE() << name << " is not drawn";
+        return nlohmann::json::array({0, 0, 0, 0});
+    };
+    call("UI_Plane.btnPlane", {0});
+    auto short_bar = barRect("/img_atk0");
+    call("UI_Plane.btnPlane", {1});
+    auto long_bar = barRect("/img_atk0");
+    EXPECT_LT(short_bar[2].get<float>(), long_bar[2].get<float>());
+    EXPECT_NEAR(short_bar[0].get<float>(), long_bar[0].get<float>(), 0.01);
+    EXPECT_NEAR(barRect("/img_atk1")[0].get<float>(), long_bar[0].get<float>(), 0.01);
+}
+
 TEST_F(HangarPlaneTest, LevelCostGrowsWithTheLevel) {
     struct Case {
         int stored_level, cost;

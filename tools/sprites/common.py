@@ -338,8 +338,8 @@ def round_button(c, cx, cy, r, pal, sw=3.0):
     return group([lip, body, shine])
 
 
-def panel(c, x, y, w, h, r=22, rim=CYAN[1], trim=GOLD[1], sw=3.0, opacity=0.88):
-    """The dark navy translucent dialog panel with a cyan rim and a thin gold trim."""
+def panel(c, x, y, w, h, r=22, rim=CYAN[1], trim=GOLD[1], sw=3.0, opacity=1.0):
+    """The dark navy dialog panel, cyan rim and thin gold trim; opaque, so a dialog hides what is behind it."""
     fill = c.linear([(0, "#1d3566"), (0.5, "#13244a"), (1, "#0b1630")])
     outer = shape(round_rect_d(x, y, w, h, r), fill, sw=sw + 1.5, stroke=OUTLINE, fill_opacity=opacity)
     rim_el = shape(round_rect_d(x + 3, y + 3, w - 6, h - 6, r - 3), "none", sw=sw, stroke=rim)

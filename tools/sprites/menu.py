@@ -2,7 +2,7 @@
 
 import icons
 from common import (
-    BLUE, CYAN, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, disc, glossy_button, glow, group, round_button,
+    BLUE, CYAN, GOLD, GREEN, GREY, ORANGE, PURPLE, RED, disc, glossy_button, glow, group, round_button, round_rect_d,
     shape, sprite, text
 )
 from planes import label_button
@@ -12,13 +12,14 @@ DIM = ("#c8ccd4", "#7c8494", "#3e4452")
 
 
 def _free_gold(ready):
+    """Chest and play badge on the left; the right part stays clear for the label and the count."""
     def draw(c):
         body = [
-            glossy_button(c, 3, 3, 194, 102, GOLD if ready else DIM, r=26),
-            icons.place(icons.chest(c, open_lid=ready), 62, 50, 82),
-            icons.place(icons.coin(c), 118, 70, 30),
-            icons.place(icons.coin(c), 136, 58, 26),
-            icons.place(icons.play_badge(c), 160, 30, 48),
+            glossy_button(c, 3, 3, 234, 102, BLUE if ready else DIM, r=26),
+            shape(round_rect_d(104, 16, 122, 76, 16), "#0b1733", sw=0, opacity=0.35),
+            icons.place(icons.chest(c, open_lid=ready), 52, 58, 76),
+            icons.place(icons.coin(c), 84, 80, 24),
+            icons.place(icons.play_badge(c), 82, 24, 36),
         ]
         if ready:
             c.add(*body)
@@ -26,8 +27,8 @@ def _free_gold(ready):
         c.add(group(body, filter=c.desaturate(), opacity=0.8))
 
     state = "ready look" if ready else "waiting / used-up look (greyed)"
-    return sprite(f"menu/free_get_gold{0 if ready else 1}", 200, 110, MENU,
-                  f"Free gold button, {state}: chest and play-video badge", draw)
+    return sprite(f"menu/free_get_gold{0 if ready else 1}", 240, 110, MENU,
+                  f"Free gold button, {state}: chest and play-video badge, room for texts on the right", draw)
 
 
 def _toggle(path, label, pal, desc):

@@ -202,7 +202,7 @@ def _locked(c):
     c.add(icons.place(icons.padlock(c, GREY), 60, 58, 58))
 
 
-def _hud_round(motif, pal, size, label=None):
+def _hud_round(motif, pal, size, label=None, label_y=0.8, label_size=0.15):
     def draw(c):
         r = size / 2 - 4
         c.add(disc(size / 2, size / 2, r + 2, "#0b1733", sw=0, opacity=0.5))
@@ -210,7 +210,7 @@ def _hud_round(motif, pal, size, label=None):
         c.add(disc(size / 2, size / 2 - 2, r * 0.84, "none", sw=2, stroke="#ffffff", stroke_opacity=0.5))
         c.add(*motif(c, size))
         if label:
-            c.add(text(size / 2, size * 0.8, label, size * 0.15, sw=3.5))
+            c.add(text(size / 2, size * label_y, label, size * label_size, sw=3.5))
 
     return draw
 
@@ -251,12 +251,37 @@ def _result_title(c):
 
 
 def _result_box_panel(c):
-    c.add(glow_oval(c, 300, 150, 300, 160, GOLD[1], 0.35))
-    c.add(panel(c, 4, 40, 592, 576, rim=GOLD[1], trim=CYAN[1]))
-    c.add(shape(round_rect_d(150, 14, 300, 60, 24), c.linear([(0, GOLD[0]), (0.5, GOLD[1]), (1, GOLD[2])]), sw=3.5))
-    c.add(icons.place(icons.chest(c, open_lid=True), 300, 40, 86))
-    for x, y in ((40, 80), (560, 90), (70, 590), (530, 586)):
+    """Tall enough for three rows of soul cards under a header band and the claim button below them."""
+    w, h = 600, 820
+    c.add(panel(c, 2, 2, w - 4, h - 4, rim=GOLD[1], trim=CYAN[1]))
+    c.add(shape(round_rect_d(18, 16, w - 36, 88, 16), c.linear([(0, "#3a2a6a"), (1, "#1a1540")]), sw=3))
+    c.add(shape(round_rect_d(24, 22, w - 48, 30, 12), "#ffffff", sw=0, opacity=0.12))
+    c.add(line(40, 112, w - 40, 112, GOLD[1], 3, opacity=0.8))
+    for x in (70, w - 70):
+        c.add(icons.place(icons.chest(c, open_lid=True), x, 58, 70))
+    for x, y in ((40, 150), (560, 160), (50, 790), (550, 786)):
         c.add(*icons.spark(x, y, 12))
+
+
+def _soul_card(c):
+    """A pilot's soul won from a box: head in the top, name on the band below it."""
+    w, h = 168, 172
+    c.add(shape(round_rect_d(3, 3, w - 6, h - 6, 18), c.linear([(0, "#2a4c8c"), (1, "#101f45")]), sw=3))
+    c.add(shape(round_rect_d(7, 7, w - 14, h - 14, 14), "none", sw=2.5, stroke=GOLD[1]))
+    c.add(shape(round_rect_d(10, 126, w - 20, 36, 10), "#0b1733", sw=0, opacity=0.9))
+    c.add(shape(round_rect_d(12, 10, w - 24, 40, 12), "#ffffff", sw=0, opacity=0.1))
+
+
+def _ring_start(c):
+    """The start-sprint offer's timer ring, drawn at the size it is shown so its edge stays smooth."""
+    mid, r, width = 80, 70, 14
+    c.add(disc(mid, mid, r, "none", sw=width, stroke=c.linear([(0, "#fff3c0"), (0.5, GOLD[1]), (1, ORANGE[2])])))
+    c.add(disc(mid, mid, r, "none", sw=2.5, stroke="#ffffff", stroke_opacity=0.5))
+
+
+def _skill_shade(c):
+    """The skill cooldown's shade: a dark disc the size of the round skill button, swept by its fill."""
+    c.add(disc(55, 55, 51, "#050b1e", sw=0, opacity=0.7))
 
 
 def _video_badge(c):
@@ -274,7 +299,7 @@ def sprites():
         S("ui/logo", 560, 300, UI, "Game logo \u201c空战先锋\u201d with \u201cAEROLANE\u201d", _logo),
         S("ui/loading", 640, 1136, UI, "Full-screen loading cover: night sky, logo, flagship plane", _loading),
         S("ui/white", 4, 4, UI, "Plain white square (tint for solid fills and dimming)", _white),
-        S("ui/panel", 520, 640, UI, "Dark navy translucent dialog panel, cyan rim, gold trim", _panel(520, 640)),
+        S("ui/panel", 520, 640, UI, "Dark navy opaque dialog panel, cyan rim, gold trim", _panel(520, 640)),
         S("ui/panel_small", 480, 300, UI, "Small dialog panel, same style", _panel(480, 300)),
         S("ui/card", 560, 170, UI, "Shop/list card", _card),
         S("ui/topbar", 240, 56, UI, "Currency bar (dark rounded pill)", _topbar),
@@ -319,7 +344,8 @@ def sprites():
         S("ui/btn_item1", 110, 110, UI, "Flight HUD: bomb button",
           _hud_round(lambda c, s: [icons.place(icons.bomb(c), s / 2, s / 2, s * 0.6)], RED, 110)),
         S("ui/btn_start", 130, 130, UI, "Flight HUD: start sprint button \u201c起飞冲刺\u201d",
-          _hud_round(lambda c, s: [icons.place(icons.rocket(c), s / 2, s * 0.4, s * 0.5)], ORANGE, 130, "起飞冲刺")),
+          _hud_round(lambda c, s: [icons.place(icons.rocket(c), s / 2, s * 0.3, s * 0.36)], ORANGE, 130, "起飞冲刺",
+                     label_y=0.6, label_size=0.13)),
         S("ui/btn_relay0", 150, 150, UI, "Flight HUD: relay to a random plane (\u201c?\u201d)",
           _hud_round(_relay(icons.question, BLUE), BLUE, 150)),
         S("ui/btn_relay1", 150, 150, UI, "Flight HUD: relay to the strongest plane (crown)",
@@ -327,7 +353,12 @@ def sprites():
         S("ui/box_counter", 70, 60, UI, "Flight HUD: pilot box counter icon", _box_counter),
         S("ui/distance_bar", 260, 50, UI, "Flight HUD: distance pill (text drawn on top)", _distance_bar),
         S("ui/result_title", 460, 110, UI, "\u201c飞行结束\u201d (flight over) banner", _result_title),
-        S("ui/result_box_panel", 600, 620, UI, "Result panel with a treasure theme", _result_box_panel),
+        S("ui/result_box_panel", 600, 820, UI, "Box panel after a flight: treasure header band, room for 3 x 3 cards",
+          _result_box_panel),
+        S("ui/soul_card", 168, 172, UI, "Card of one pilot soul won from a box (head above, name band below)", _soul_card),
+        S("ui/ring_start", 160, 160, UI, "Gold timer ring around the start-sprint button (radial fill)", _ring_start),
+        S("ui/skill_shade", 110, 110, UI, "Dark disc over the skill button, swept radially as the cooldown runs",
+          _skill_shade),
         S("ui/video_badge", 60, 40, UI, "Small \u201cplay video\u201d badge", _video_badge),
         S("ui/tip_bg", 400, 70, UI, "Added: dark translucent pill behind short tip messages", _tip_bg),
     ]

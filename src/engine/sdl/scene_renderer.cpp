@@ -127,7 +127,7 @@ void SceneRenderer::image(Engine& eng, const View& view, const DrawItem& item) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             quad(*reg, mode, view, m, {g.xs[col], g.ys[row + 1], g.xs[col + 1], g.ys[row]},
-                 g.us[col], g.vs[row], g.us[col + 1], g.vs[row + 1], c);
+                 g.us[col] * tw, g.vs[row] * th, g.us[col + 1] * tw, g.vs[row + 1] * th, c);
 }
 
 void SceneRenderer::textPart(const TextCache::Part& part, const View& view, const Affine& m,

@@ -64,8 +64,8 @@ void registerEnemyAndBulletTemplates() {
 
     scene.registerTemplate("pre/img_jsy_soul", [](Node& n) {
         ImgJsySoul& s = n.add<ImgJsySoul>();
-        kit::image(n, "frame", "ui/select_frame", {0, 0}, {150, 150});
-        s.img_head = &kit::image(n, "img_head", "jsy/icon_jsy1", {0, 10}, {120, 120});
-        s.txt_name = &kit::text(n, "txt_name", "", {0, -75}, 22, kit::GOLD, {180, 30});
+        kit::image(n, "frame", "ui/soul_card", {0, 0});
+        s.img_head = &kit::image(n, "img_head", "jsy/icon_jsy1", {0, 20}, {108, 108});
+        s.txt_name = &kit::text(n, "txt_name", "", {0, -58}, 19, kit::GOLD, {150, 30});
     });
 }

@@ -23,8 +23,9 @@ Node& animated(Node& parent, const std::string& name, const std::string& sprite,
 }
 
 // A drained ring over a button: its radial fill shows the time left on the offer.
-void ring(Node& button) {
-    Node& r = kit::image(button, "img_lan1", "ui/ring", {0, 0}, button.size + Vec2{16, 16});
+void ring(Node& button, const std::string& sprite = "ui/ring", Vec2 size = {}) {
+    Node& r = kit::image(button, "img_lan1", sprite, {0, 0},
+                         size.x > 0 ? size : button.size + Vec2{16, 16});
     r.image->fill_method = FillMethod::Radial;
 }
 
@@ -32,6 +33,14 @@ Node& counted(Node& button) {
     kit::text(button, "txt_num", "0", {button.size.x / 2 - 10, -button.size.y / 2 + 12}, 24,
               kit::WHITE, {60, 30});
     return button;
+}
+
+// The skill's cooldown: a dark sweep over the round button and its seconds large in the middle.
+void cooldown(Node& button, UI_Game& c) {
+    c.img_skill_delay =
+        &kit::image(button, "img_skill_delay", "ui/skill_shade", {0, 0}, button.size);
+    c.img_skill_delay->image->fill_method = FillMethod::Radial;
+    kit::text(button, "txt_num", "0", {0, 0}, 44, kit::WHITE, button.size);
 }
 
 AudioSource* sound(Node& holder, const std::string& name, const std::string& clip,
@@ -87,15 +96,15 @@ void buildHud(Node& s, UI_Game& c) {
 }
 
 void buildControls(Node& s, UI_Game& c) {
-    c.btn_skill = &counted(
-        kit::button(s, "btn_skill", "plane/icon_skill4_0", {240, -330}, [&c] { c.btnSkill(); }));
-    c.img_skill_delay =
-        &kit::image(*c.btn_skill, "img_skill_delay", "ui/white", {0, 0}, c.btn_skill->size);
-    c.img_skill_delay->image->color = {0, 0, 0, 0.6f};
-    c.img_skill_delay->image->fill_method = FillMethod::Radial;
+    c.btn_skill =
+        &kit::button(s, "btn_skill", "plane/icon_skill4_0", {240, -330}, [&c] { c.btnSkill(); });
+    cooldown(*c.btn_skill, c);
+    // Off to the side of the plane, so the thumb that lands under it to steer does not take the
+    // offer by chance; the count sits at the foot of the button, inside the ring.
     c.btn_start =
-        &counted(kit::button(s, "btn_start", "ui/btn_start", {0, -200}, [&c] { c.btnStart(); }));
-    ring(*c.btn_start);
+        &kit::button(s, "btn_start", "ui/btn_start", {-220, -290}, [&c] { c.btnStart(); });
+    kit::text(*c.btn_start, "txt_num", "0", {0, -42}, 22, kit::WHITE, {60, 28});
+    ring(*c.btn_start, "ui/ring_start", {160, 160});
 
     Node& item0 = kit::button(s, "btn_item0", "ui/btn_item0", {-240, -480}, [&c] { c.btnItem(0); });
     c.txt_item1_num = &kit::text(item0, "txt_item1_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
@@ -119,8 +128,8 @@ void buildPanels(Node& s, UI_Game& c) {
 
     Node& relive = kit::screen(s, "relive_layer");
     kit::veil(relive);
-    kit::image(relive, "panel", "ui/panel_small", {0, 0});
-    kit::text(relive, "title", "复活继续飞行?", {0, 120}, 36, kit::GOLD);
+    kit::image(relive, "panel", "ui/panel", {0, 0}, {500, 380}).image->slice = 30;
+    kit::text(relive, "title", "复活继续飞行?", {0, 125}, 36, kit::GOLD);
     Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
                             [&c] { c.btnRelive(1); }, "", {190, 80});
     kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
@@ -129,19 +138,19 @@ void buildPanels(Node& s, UI_Game& c) {
         relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); }, "观看视频",
         {190, 80}, 26);
     kit::image(video, "badge", "ui/video_badge", {-80, 30});
-    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -130}, [&c] { c.btnRelive(0); }, "放弃",
+    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); }, "放弃",
                 {190, 70});
     c.relive_layer = &relive;
 
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
-    kit::image(pause, "panel", "ui/panel_small", {0, 0});
-    kit::text(pause, "title", "暂停", {0, 150}, 40, kit::WHITE);
-    kit::button(pause, "btn_resume", "ui/btn_green", {0, 40}, [&c] { c.btnPause(3); }, "继续",
+    kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
+    kit::text(pause, "title", "暂停", {0, 180}, 40, kit::WHITE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); }, "继续",
                 {220, 80});
-    kit::button(pause, "btn_quit", "ui/btn_red", {0, -70}, [&c] { c.btnPause(1); }, "结束飞行",
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); }, "结束飞行",
                 {220, 80});
-    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -170}, [&c] { c.btnPause(2); });
+    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
     c.pause_layer = &pause;
 }
 

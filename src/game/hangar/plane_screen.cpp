@@ -44,8 +44,10 @@ static void buildFigures(Node& s, UI_Plane& c) {
     }
 
     kit::text(s, "lbl_bar", "攻击", {-250, -180}, 24, kit::DIM_TEXT, {80, 36});
-    c.img_atk0 = &kit::image(s, "img_atk0", "ui/bar_bg", {0, -180}, {360, 26});
-    c.img_atk1 = &kit::image(s, "img_atk1", "ui/bar_fill", {0, -180}, {360, 26});
+    // The bar's length shows the plane's maximum attack: it grows from its left end.
+    Node& bar = kit::group(s, "atk_bar", {-180, -180});
+    c.img_atk0 = &kit::image(bar, "img_atk0", "ui/bar_bg", {180, 0}, {360, 26});
+    c.img_atk1 = &kit::image(bar, "img_atk1", "ui/bar_fill", {180, 0}, {360, 26});
     c.img_atk1->image->fill_method = FillMethod::Horizontal;
     c.txt_atk = &kit::text(s, "txt_atk", "", {0, -180}, 22, kit::WHITE, {200, 30});
 
@@ -79,11 +81,12 @@ static void buildActions(Node& s, UI_Plane& c) {
 }
 
 static void buildFreeGold(Node& s, UI_Plane& c) {
-    Node& video = kit::button(s, "btn_video_free", "menu/free_get_gold0", {245, 250},
-                              [&c] { c.btnVideo(); }, {}, {150, 82});
-    kit::text(video, "txt_label", "免费金币", {0, 56}, 20, kit::GOLD, {150, 28});
-    kit::text(video, "txt_num", "", {50, 22}, 20, kit::WHITE, {40, 28});
-    kit::text(video, "txt_time", "", {0, -54}, 20, kit::CYAN, {160, 28});
+    // The chest fills the button's left; its label and the rewards left share the right.
+    Node& video = kit::button(s, "btn_video_free", "menu/free_get_gold0", {215, 235},
+                              [&c] { c.btnVideo(); }, {}, {200, 92});
+    kit::text(video, "txt_label", "免费金币", {40, 16}, 20, kit::GOLD, {100, 28});
+    kit::text(video, "txt_num", "", {40, -18}, 22, kit::WHITE, {100, 28});
+    kit::text(video, "txt_time", "", {0, -62}, 20, kit::CYAN, {160, 28});
     c.btn_video_free = &video;
 }
 

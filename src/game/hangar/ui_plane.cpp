@@ -54,8 +54,10 @@ void UI_Plane::dealInfo() {
         throw DataError(App::plane_data.name, cells::plane::attack_max.row, s,
                         "maximum attack must be > 0");
     float length = static_cast<float>(max_attack) / App::ATK_NUM_MAX;
-    img_atk0->scale = {length, 1, 1};
-    img_atk1->scale = {length, 1, 1};
+    for (Node* bar : {img_atk0, img_atk1}) {
+        bar->scale = {length, 1, 1};
+        bar->pos.x = bar->size.x * length / 2;
+    }
     img_atk1->image->fill = static_cast<float>(attack) / static_cast<float>(max_attack);
     img_money->setShown(true);
 

@@ -8,6 +8,13 @@ void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
     refrushFreeGold();
+    showBalances();
+}
+
+// The balances change under the menu as the free box and the shops pay out.
+void UI_Menu::showBalances() {
+    txt_gold->text->str = std::to_string(App::total_gold);
+    txt_diamond->text->str = std::to_string(App::total_diamond);
 }
 
 void UI_Menu::btnPress(int index) {
@@ -74,6 +81,7 @@ void UI_Menu::frameTick() {
     double now = Engine::get().time.real_time;
     if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
+    showBalances();
     lastTime = now;
 }
 

@@ -14,6 +14,8 @@ class UI_Menu : public ScreenController {
     Node* img_plane = nullptr;
     double lastTime = 0;
     Node* btn_video_box = nullptr;
+    Node* txt_gold = nullptr;
+    Node* txt_diamond = nullptr;
 
     void init() override;
     void frameTick() override;
@@ -24,5 +26,6 @@ class UI_Menu : public ScreenController {
     void refrushFreeGold();
 
   private:
+    void showBalances();
     FreeGoldOffer offer_{1, FREE_GOLD_PER_DAY, FREE_GOLD_COOLDOWN};
 };

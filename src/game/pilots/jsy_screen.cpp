@@ -126,7 +126,7 @@ void buildUpPanel(Node& s, UI_Jsy& c) {
     up.txt_need = &aligned(kit::text(d, "txt_need", "", {-40, -265}, 26, kit::CYAN, {220, 40}),
                            TextAlign::Right);
     up.txt_need_num = &aligned(
-        kit::text(d, "txt_need_num", "", {130, -265}, 26, kit::WHITE, {120, 40}), TextAlign::Left);
+        kit::text(d, "txt_need_num", "", {138, -265}, 26, kit::WHITE, {120, 40}), TextAlign::Left);
     up.btn_up = &kit::button(
         d, "btn_up", "ui/btn_green", {0, -350}, [&up] { up.btnUp(); }, "升星");
     up.img_max = &kit::image(d, "img_max", "ui/max_mark", {0, -350});

@@ -251,6 +251,8 @@ void UI_Jsy::makeTS_jsy() {
     int o = jsy_open_index;
     if (!jsy::validPilot(o)) return;
     ui_ts_jsy->setShown(true);
+    // The question answers for the dialog under it: one close button at a time.
+    ui_open->find("btn_close")->setShown(false);
     setText(ui_ts_jsy->find("txt_info0"), "该驾驶员光辉数量不足不能合成");
     setText(ui_ts_jsy->find("txt_info1"),
             "是否使用" + std::to_string(jsy_price[o]) + moneyWord(jsy::priceKind(o)) + "购买？");
@@ -259,6 +261,7 @@ void UI_Jsy::makeTS_jsy() {
 void UI_Jsy::btnTS_jsy(int index) {
     if (index != 0 && index != 1) return;
     ui_ts_jsy->setShown(false);
+    ui_open->find("btn_close")->setShown(true);
     if (index == 1) btnOpen_money();
 }
 

@@ -10,7 +10,8 @@ Node& buildResultScreen(Node& root) {
 
     kit::veil(s, 0.5f);
     kit::image(s, "title", "ui/result_title", {0, 450});
-    c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 200}, {300, 300});
+    c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 210}, {280, 280});
+    kit::image(s, "panel", "ui/panel", {0, -110}, {540, 330}).image->slice = 30;
     kit::text(s, "lbl_distance", "飞行距离", {-120, 0}, 28, kit::DIM_TEXT, {200, 40});
     c.txt_distance = &kit::text(s, "txt_distance", "0", {120, 0}, 34, kit::WHITE, {240, 44});
     kit::image(s, "gold_icon", "ui/icon_gold", {-120, -60});
@@ -35,9 +36,11 @@ Node& buildResultBoxPanel(Node& root) {
     Node& s = kit::screen(root, "ui_result_box");
     UI_ResultBox& c = s.add<UI_ResultBox>();
     kit::veil(s, 0.7f);
-    kit::image(s, "panel", "ui/result_box_panel", {0, 60});
-    kit::text(s, "title", "获得光辉", {0, 420}, 40, kit::GOLD);
-    kit::button(s, "btn_get", "ui/btn_yellow", {0, -330}, [&c] { c.btnGet(); }, "领取", {220, 80});
+    // The soul cards stand on a grid of rows 270, 90 and -90: the panel holds the header above
+    // the top row and the claim button below the bottom one.
+    kit::image(s, "panel", "ui/result_box_panel", {0, 90});
+    kit::text(s, "title", "获得光辉", {0, 455}, 40, kit::GOLD);
+    kit::button(s, "btn_get", "ui/btn_yellow", {0, -250}, [&c] { c.btnGet(); }, "领取", {220, 80});
     s.setShown(false);
     return s;
 }

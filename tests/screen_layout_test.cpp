@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "automation/sim_session.hpp"
+
+// What a player sees on every screen and state of the screens tour, read from the draw list:
+// texts stay on the screen and on the panel they sit on, no two texts overlap, and a popup
+// hides what lies behind its panel.
+
+using nlohmann::json;
+
+namespace {
+
+constexpr float SCREEN_W = 640, SCREEN_H = 1136;
+// Glyph bounds touching by a pixel are not a collision a player sees.
+constexpr float SLACK = 1.5f;
+// A panel's rounded corners and soft rim let through what lies right at its edge.
+constexpr float PANEL_RIM = 12;
+
+struct Box {
+    float x, y, w, h;
+    float right() const { return x + w; }
+    float bottom() const { return y + h; }
+    bool holds(const Box& b) const {
+        return b.x >= x - SLACK && b.y >= y - SLACK && b.right() <= right() + SLACK &&
+               b.bottom() <= bottom() + SLACK;
+    }
+    bool holdsPoint(float px, float py) const {
+        return px >= x && px <= right() && py >= y && py <= bottom();
+    }
+    bool overlaps(const Box& b) const {
+        return std::min(right(), b.right()) - std::max(x, b.x) > SLACK &&
+               std::min(bottom(), b.bottom()) - std::max(y, b.y) > SLACK;
+    }
+    float area() const { return w * h; }
+    Box inset(float by) const { return {x + by, y + by, w - 2 * by, h - 2 * by}; }
+};
+
+struct Drawn {
+    std::string path, kind, name;
+    Box rect;
+    float alpha;
+    bool covered;
+    bool seen() const { return !covered && alpha > 0.05f; }
+    bool isText() const { return kind == "text"; }
+    bool isSprite() const { return kind == "sprite"; }
+    // Dialogs, cards and panels: the surfaces texts are laid out on.
+    bool isPanel() const {
+        return isSprite() &&
+               (name.find("panel") != std::string::npos || name.find("card") != std::string::npos);
+    }
+    bool isVeil() const { return path.ends_with("/veil"); }
+    bool under(const std::string& ancestor) const {
+        return path.size() > ancestor.size() && path.starts_with(ancestor + "/");
+    }
+    std::string describe() const { return path + " \"" + name + "\""; }
+};
+
+using DrawnList = std::vector<Drawn>;
+
+struct State {
+    std::string name;
+    json requests;
+};
+
+std::vector<State> tourStates() {
+    std::ifstream in(AEROLANE_SCREEN_STATES);
+    json file = json::parse(in);
+    std::map<std::string, json> by_name;
+    for (const json& s : file["states"]) by_name[s["name"]] = s;
+    std::vector<State> out;
+    for (const json& s : file["states"]) {
+        std::vector<json> chain{s};
+        while (chain.back().contains("after")) chain.push_back(by_name.at(chain.back()["after"]));
+        json requests = json::array();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            for (const json& r : (*it)["requests"]) requests.push_back(r);
+        out.push_back({s["name"], requests});
+    }
+    return out;
+}
+
+DrawnList drawListOf(const State& state) {
+    HostOptions options;
+    SimSession sim{options};
+    for (const json& r : state.requests) {
+        json answer = sim.handle(r);
+        if (!answer.value("ok", false))
+            ADD_FAILURE() << state.name << ": " << r.dump() << " -> " << answer.dump();
+    }
+    json answer = sim.handle(json{{"op", "draw_list"}});
+    DrawnList out;
+    for (const json& i : answer["items"]) {
+        const json& r = i["rect"];
+        out.push_back({i["path"], i["kind"], i["name"].get<std::string>(),
+                       Box{r[0], r[1], r[2], r[3]}, i["alpha"], i["covered"]});
+    }
+    return out;
+}
+
+// Every state of the tour, each reached once from a fresh start and shared by the checks.
+const std::vector<std::pair<std::string, DrawnList>>& tour() {
+    static const auto lists = [] {
+        std::vector<std::pair<std::string, DrawnList>> out;
+        for (const State& s : tourStates()) out.emplace_back(s.name, drawListOf(s));
+        return out;
+    }();
+    return lists;
+}
+
+// The surface a text is laid out on: the last panel, or sprite of its own node's ancestors,
+// drawn under its centre before it; the screen when there is none.
+Box surfaceOf(const DrawnList& list, size_t text) {
+    const Drawn& t = list[text];
+    float cx = t.rect.x + t.rect.w / 2, cy = t.rect.y + t.rect.h / 2;
+    for (size_t i = text; i-- > 0;) {
+        const Drawn& d = list[i];
+        if (!d.isSprite() || !d.seen() || !d.rect.holdsPoint(cx, cy)) continue;
+        if (d.isPanel() || t.under(d.path)) return d.rect;
+    }
+    return {0, 0, SCREEN_W, SCREEN_H};
+}
+
+// The panel of the popup a veil opens: the largest sprite drawn after it in the same overlay.
+const Drawn* popupPanel(const DrawnList& list, size_t veil) {
+    std::string overlay = list[veil].path.substr(0, list[veil].path.rfind('/'));
+    const Drawn* best = nullptr;
+    for (size_t i = veil + 1; i < list.size(); ++i)
+        if (list[i].isSprite() && list[i].under(overlay) &&
+            (!best || list[i].rect.area() > best->rect.area()))
+            best = &list[i];
+    return best;
+}
+
+}  // namespace
+
+TEST(ScreenLayout, TextsStayOnTheScreenAndOnThePanelTheySitOn) {
+    const Box screen{0, 0, SCREEN_W, SCREEN_H};
+    for (const auto& [state, list] : tour())
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Drawn& t = list[i];
+            if (!t.isText() || !t.seen()) continue;
+            EXPECT_TRUE(screen.holds(t.rect)) << state << ": " << t.describe() << " runs off";
+            EXPECT_TRUE(surfaceOf(list, i).holds(t.rect))
+                << state << ": " << t.describe() << " runs over the edge of what it sits on";
+        }
+}
+
+TEST(ScreenLayout, NoTwoTextsOverlap) {
+    for (const auto& [state, list] : tour())
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                const Drawn &a = list[i], &b = list[j];
+                if (a.isText() && b.isText() && a.seen() && b.seen()) {
+                    EXPECT_FALSE(a.rect.overlaps(b.rect))
+                        << state << ": " << a.describe() << " and " << b.describe();
+                }
+            }
+}
+
+TEST(ScreenLayout, PopupsDimTheScreenAndHideWhatIsBehindTheirPanel) {
+    int popups = 0;
+    for (const auto& [state, list] : tour())
+        for (size_t v = 0; v < list.size(); ++v) {
+            if (!list[v].isVeil() || list[v].covered) continue;
+            ++popups;
+            EXPECT_GE(list[v].alpha, 0.5f) << state << ": the veil barely dims the screen";
+            const Drawn* panel = popupPanel(list, v);
+            ASSERT_TRUE(panel) << state << ": a veil with no popup on it";
+            for (size_t i = 0; i < v; ++i)
+                if (panel->rect.inset(PANEL_RIM).holds(list[i].rect)) {
+                    EXPECT_TRUE(list[i].covered || list[i].alpha <= 0.05f)
+                        << state << ": " << list[i].describe() << " shows through "
+                        << panel->describe();
+                }
+            // Stacked dialogs close one at a time: only the top one offers its close button.
+            for (size_t i = 0; i < v; ++i)
+                EXPECT_FALSE(list[i].path.ends_with("/btn_close") && list[i].seen())
+                    << state << ": a second close button " << list[i].describe();
+        }
+    EXPECT_GT(popups, 5) << "the tour opens the game's popups";
+}
