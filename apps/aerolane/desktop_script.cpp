@@ -20,11 +20,12 @@ bool DesktopScript::run(std::istream& in, std::ostream& out) {
     bool all_ok = true;
     std::string line;
     while (!app_.quitting() && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         nlohmann::json answer;
-        auto req = nlohmann::json::parse(line, nullptr, false);
-        if (req.is_object() && req.value("op", "") == "screenshot") {
-            std::string path = req.value("path", "");
+        const nlohmann::json req = parseRequestLine(line).request;
+        if (req.is_object() && req.contains("op") && req["op"] == "screenshot") {
+            std::string path = req.contains("path") && req["path"].is_string()
+                                   ? req["path"].get<std::string>()
+                                   : "";
             ShotStats stats;
             std::string error =
                 path.empty() ? "screenshot takes \"path\"" : app_.screenshot(path, &stats);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -22,17 +26,40 @@ class RegistryError : public std::runtime_error {
 
 namespace reg_detail {
 
+// "an integer from 0 to 4", "a number from 0 to 86400", as an error names a range.
+template <class T>
+std::string rangeText(T lo, T hi) {
+    auto text = [](T v) {
+        char digits[64];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    return std::string(std::is_integral_v<T> ? "an integer" : "a number") + " from " + text(lo) +
+           " to " + text(hi);
+}
+
 template <class T>
 T fromJson(const json& j, const std::string& what) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) throw RegistryError(what + " must be true or false");
         return j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) throw RegistryError(what + " must be an integer");
+        using Limits = std::numeric_limits<T>;
+        if (!j.is_number_integer())
+            throw RegistryError(what + " must be " + rangeText(Limits::min(), Limits::max()));
+        // Never cut to fit: 4294967396 is no int, not 100.
+        bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>())
+                                           : std::in_range<T>(j.get<int64_t>());
+        if (!fits)
+            throw RegistryError(what + " must be " + rangeText(Limits::min(), Limits::max()));
         return j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) throw RegistryError(what + " must be a number");
-        return j.get<T>();
+        double v = j.get<double>();
+        if (std::abs(v) > std::numeric_limits<T>::max())
+            throw RegistryError(
+                what + " must be " +
+                rangeText(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+        return static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) throw RegistryError(what + " must be a text");
         return j.get<std::string>();

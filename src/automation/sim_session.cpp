@@ -92,14 +92,48 @@ void SimSession::runFrames(long long n) {
     }
 }
 
-json SimSession::handle(const std::string& line) {
-    json req;
+namespace {
+
+// Requests nest a few levels; far deeper input would only exhaust the stack on its way out.
+constexpr int MAX_REQUEST_DEPTH = 64;
+
+struct TooDeep {};
+
+// The start of a line for an error message, cut where a character begins.
+std::string excerpt(const std::string& line) {
+    constexpr size_t LONGEST = 80;
+    if (line.size() <= LONGEST) return line;
+    size_t end = LONGEST;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return line.substr(0, end) + "...";
+}
+
+}  // namespace
+
+RequestLine parseRequestLine(const std::string& line) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+        return {nullptr, "an empty line holds no request"};
+    auto depth = [](int level, json::parse_event_t, json&) {
+        if (level > MAX_REQUEST_DEPTH) throw TooDeep{};
+        return true;
+    };
     try {
-        req = json::parse(line);
+        return {json::parse(line, depth), ""};
+    } catch (const TooDeep&) {
+        return {nullptr, "a request nests at most " + std::to_string(MAX_REQUEST_DEPTH) +
+                             " levels deep: " + excerpt(line)};
     } catch (const json::parse_error&) {
-        return {{"ok", false}, {"error", "not JSON: " + line.substr(0, 80)}};
+        return {nullptr, "not JSON: " + excerpt(line)};
+    } catch (const json::out_of_range&) {
+        // A number beyond a double's range.
+        return {nullptr, "a number is too large: " + excerpt(line)};
     }
-    return handle(req);
+}
+
+json SimSession::handle(const std::string& line) {
+    RequestLine parsed = parseRequestLine(line);
+    if (!parsed.error.empty()) return {{"ok", false}, {"error", parsed.error}};
+    return handle(parsed.request);
 }
 
 static json refused(const std::exception& e) {
@@ -140,6 +174,18 @@ static T need(const json& req, const char* field) {
     if (!req.contains(field)) throw RegistryError(std::string("missing field \"") + field + "\"");
     return reg_detail::fromJson<T>(req[field], std::string("\"") + field + "\"");
 }
+
+template <class T>
+static T needIn(const json& req, const char* field, T lo, T hi) {
+    T v = need<T>(req, field);
+    if (v < lo || v > hi)
+        throw RegistryError(std::string("\"") + field + "\" is " + reg_detail::rangeText(lo, hi));
+    return v;
+}
+
+// One request runs at most a day of game time, so a script's typo cannot hang the session.
+constexpr long long MAX_SCRIPT_SECONDS = 24 * 60 * 60;
+constexpr long long FRAMES_PER_SECOND = 60;
 
 static json colorJson(const Color& c) {
     return {c.r, c.g, c.b, c.a};
@@ -213,15 +259,12 @@ json SimSession::op(const std::string& name, const json& req) {
     Engine& eng = engine();
     if (name == "frames") {
         onlyFields(req, {"n"});
-        auto n = need<long long>(req, "n");
-        if (n < 0) throw RegistryError("\"n\" must not be negative");
-        runFrames(n);
+        runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_SECONDS * FRAMES_PER_SECOND));
         return {{"frame", host_->frames()}};
     }
     if (name == "seconds") {
         onlyFields(req, {"s"});
-        auto s = need<double>(req, "s");
-        if (s < 0) throw RegistryError("\"s\" must not be negative");
+        auto s = needIn<double>(req, "s", 0, MAX_SCRIPT_SECONDS);
         runFrames(static_cast<long long>(std::ceil(s / Host::FRAME - 1e-6)));
         return {{"frame", host_->frames()}};
     }
@@ -333,10 +376,12 @@ json SimSession::op(const std::string& name, const json& req) {
         if (req.contains("local")) {
             LocalDateTime t;
             if (!Clock::parseLocal(need<std::string>(req, "local"), t))
-                throw RegistryError("\"local\" takes \"YYYY-MM-DD HH:MM:SS\"");
+                throw RegistryError("\"local\" takes " + Clock::localFormat());
             eng.clock.setLocal(t);
         } else if (req.contains("advance")) {
-            eng.clock.advance(need<long long>(req, "advance"));
+            long long now = eng.clock.unixSeconds();
+            eng.clock.advance(
+                needIn<long long>(req, "advance", Clock::EARLIEST - now, Clock::LATEST - now));
         } else {
             throw RegistryError("clock takes \"local\" or \"advance\"");
         }

@@ -16,6 +16,14 @@ class ScriptedHost;
 // and its stray bytes come out as U+FFFD, so that writing an answer never fails.
 std::string answerLine(const nlohmann::json& answer);
 
+// One request line as JSON, or why it is none (an empty line, not JSON, a number beyond a
+// double, nesting deeper than any request needs).
+struct RequestLine {
+    nlohmann::json request;
+    std::string error;  // empty when `request` holds the line
+};
+RequestLine parseRequestLine(const std::string& line);
+
 // The real game on a host, driven one JSON request at a time.
 class SimSession {
   public:
@@ -25,7 +33,8 @@ class SimSession {
     explicit SimSession(HostOptions options, Host::BackendFactory factory = {});
     ~SimSession();
 
-    // Answers one request line: {"ok":true,...} or {"ok":false,"error":"..."}.
+    // Answers one request line: {"ok":true,...} or {"ok":false,"error":"..."}; every line gets
+    // an answer, an empty one too.
     nlohmann::json handle(const std::string& line);
     nlohmann::json handle(const nlohmann::json& request);
 

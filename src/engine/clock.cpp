@@ -60,9 +60,15 @@ bool Clock::parseLocal(const std::string& text, LocalDateTime& out) {
     int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour,
                         &t.minute, &t.second, &tail);
     if (n != 6) return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
-        t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60)
+    if (t.year < FIRST_YEAR || t.year > LAST_YEAR || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
+        t.second > 60)
         return false;
     out = t;
     return true;
+}
+
+std::string Clock::localFormat() {
+    return "\"YYYY-MM-DD HH:MM:SS\", the year " + std::to_string(FIRST_YEAR) + " to " +
+           std::to_string(LAST_YEAR);
 }

@@ -26,7 +26,15 @@ class Clock {
     // Called by the loop with each frame's real seconds.
     void tick(double real_seconds);
 
+    // The years a clock may be set to: the game's day key and the calendar hold them all.
+    static constexpr int FIRST_YEAR = 1900, LAST_YEAR = 9999;
+    // Their first and last second in Unix seconds (UTC).
+    static constexpr int64_t EARLIEST = -2208988800, LATEST = 253402300799;
+
+    // "YYYY-MM-DD HH:MM:SS" with a year from FIRST_YEAR to LAST_YEAR.
     static bool parseLocal(const std::string& text, LocalDateTime& out);
+    // What parseLocal takes, for an error message.
+    static std::string localFormat();
 
   private:
     Mode mode_;
