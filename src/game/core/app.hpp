@@ -26,6 +26,8 @@ class App : public Component, public AdsListener {
     static constexpr int ITEM_NUM = 6;
     static constexpr int JSY_NUM = 6;
     static constexpr int JSY_MAX_STAR = 15;
+    // The last level a plane's bullets have art for; the tables cap planes within it.
+    static constexpr int MAX_SHOWN_LEVEL = 80;
     static constexpr int ATK_NUM_MAX = 65000;
     static constexpr int GAME_HHH = 1200;
 

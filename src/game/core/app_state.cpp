@@ -1,9 +1,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/cells.hpp"
 
 // The two settings among the launch values of app_fields.hpp: from the environment, else the
 // documented defaults.
@@ -33,31 +36,54 @@ static int64_t readTime(const std::string& key) {
     return end && *end == '\0' ? v : 0;
 }
 
+// The range a cell rule gives, by the rule's name.
+static constexpr const CellRule& ruleNamed(std::string_view name) {
+    for (const CellRule& r : cells::RULES)
+        if (name == r.name) return r;
+    throw std::logic_error("no cell rule of that name");
+}
+
+static_assert(ruleNamed("plane::level_cap").hi == App::MAX_SHOWN_LEVEL,
+              "the tables may cap a plane only where its bullet art goes");
+
+// A saved value that would index outside an array or overflow the game's sums gives its
+// first-launch value and a warning; any other value is used as read.
+static int savedIn(const std::string& key, int first_launch, int lo, int hi) {
+    Engine& eng = Engine::get();
+    int v = eng.prefs.getInt(key, first_launch);
+    if (v >= lo && v <= hi) return v;
+    eng.log.warn("the saved " + key + " " + std::to_string(v) + " is outside " +
+                 std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                 std::to_string(first_launch));
+    return first_launch;
+}
+
 void App::loadSaved() {
     Prefs& p = Engine::get().prefs;
+    constexpr int MOST = std::numeric_limits<int>::max();
     is_sound = p.getInt("is_sound", 1);
-    plane_index = p.getInt("plane_index", 0);
+    plane_index = savedIn("plane_index", 0, 0, PLANE_NUM - 1);
     total_gold = p.getInt("total_gold", 2000);
     total_diamond = p.getInt("total_diamond", 20);
     free_diamond_count = p.getInt("free_diamond_count", 0);
     best_distance = p.getInt("best_distance", 0);
     free_gold_state0 = p.getInt("free_gold_state0", 0);
     free_gold_sys_time0 = readTime("free_gold_sys_time0");
-    free_gold_count0 = p.getInt("free_gold_count0", 0);
+    free_gold_count0 = savedIn("free_gold_count0", 0, 0, MOST);
     free_gold_state1 = p.getInt("free_gold_state1", 0);
     free_gold_sys_time1 = readTime("free_gold_sys_time1");
-    free_gold_count1 = p.getInt("free_gold_count1", 0);
+    free_gold_count1 = savedIn("free_gold_count1", 0, 0, MOST);
     free_gold_baoji_count = p.getInt("free_gold_baoji_count", 0);
     for (int i = 0; i < PLANE_NUM; ++i) {
         plane_open[i] = p.getInt("plane_open" + std::to_string(i), 0);
-        plane_level[i] = p.getInt("plane_level" + std::to_string(i), 0);
+        plane_level[i] = savedIn("plane_level" + std::to_string(i), 0, 0, MAX_SHOWN_LEVEL - 1);
     }
     plane_open[0] = 1;
     for (int i = 0; i < ITEM_NUM; ++i)
         item_has_num[i] = p.getInt("item_has_num" + std::to_string(i), 0);
     for (int i = 0; i < JSY_NUM; ++i) {
         std::string n = std::to_string(i);
-        jsy_star[i] = p.getInt("jsy_star" + n, 0);
+        jsy_star[i] = savedIn("jsy_star" + n, 0, 0, JSY_MAX_STAR);
         jsy_soul[i] = p.getInt("jsy_soul" + n, 0);
         jsy_open[i] = p.getInt("jsy_open" + n, 0);
         jsy_place_open[i] = p.getInt("jsy_place_open" + n, 0);

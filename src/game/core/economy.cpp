@@ -1,6 +1,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 
@@ -100,6 +101,9 @@ static CellRow skillRow(int page, int num) {
 }
 
 std::string App::getJsySkInfo(int page, int num, int star) {
+    if (star > JSY_MAX_STAR)
+        throw BadArgument("App.getJsySkInfo: a pilot has at most " + std::to_string(JSY_MAX_STAR) +
+                          " stars, not " + std::to_string(star));
     int s = star < 0 ? 0 : star;
     auto part = [s](CellRow r) {
         const std::string& tpl = jsy_skill_data.cell(r, ps::text);

@@ -1,10 +1,15 @@
 #include "game/flight/bullet_role.hpp"
 
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 
 void BulletRole::init(int type, int level) {
+    if (level < 0 || level >= App::MAX_SHOWN_LEVEL)
+        throw BadArgument("BulletRole.init: level is 0 to " +
+                          std::to_string(App::MAX_SHOWN_LEVEL - 1) + ", not " +
+                          std::to_string(level));
     lv_index = level;
     del_hp = level + 1;
     type_index = type;

@@ -167,7 +167,8 @@ void UI_Game::btnPause(int index) {
 }
 
 void UI_Game::dealMapSpeed() {
-    App::map_move_speed = static_cast<float>(std::min(super_index * (speed_up / 3 + 4), 15));
+    App::map_move_speed =
+        static_cast<float>(std::min(super_index * (speed_up / 3 + 4), MAX_MAP_SPEED));
     if (role_move_distance >= 1000) speed_up = role_move_distance / 1000;
     int cap = App::all_data.cellInt(cells::all::level_cap_distance) / 1000;
     if (speed_up >= cap) speed_up = cap;

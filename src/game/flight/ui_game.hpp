@@ -15,6 +15,9 @@ class AudioSource;
 // components read and change them by name, and a new run resets most of them in init.
 class UI_Game : public ScreenController {
   public:
+    // The field's top scroll speed, a sprint's included.
+    static constexpr int MAX_MAP_SPEED = 15;
+
     // Run state (game/flight/ui_game_fields.hpp).
     UI_GAME_STATIC_FIELDS(AEROLANE_STATIC_FIELD, AEROLANE_STATIC_FIELD)
 

@@ -50,6 +50,11 @@ void UI_Game::addBomb(int index, float mx, float my) {
 }
 
 void UI_Game::addItem(int t_count, float mx, float my, int t_type) {
+    // A wreck drops a handful; the bound keeps a script's count from filling the memory.
+    constexpr int MOST = 100;
+    if (t_count < 0 || t_count > MOST)
+        throw BadArgument("UI_Game.addItem: t_count is 0 to " + std::to_string(MOST) + ", not " +
+                          std::to_string(t_count));
     Engine& eng = Engine::get();
     for (int i = 0; i < t_count; ++i) {
         int kind = getItemIndex(t_type);

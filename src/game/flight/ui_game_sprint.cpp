@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/flight_kit.hpp"
@@ -50,6 +51,9 @@ void UI_Game::goToSkill() {
 }
 
 void UI_Game::super_move(int time, int speed) {
+    if (speed < 0 || speed > MAX_MAP_SPEED)
+        throw BadArgument("UI_Game.super_move: speed is 0 to " + std::to_string(MAX_MAP_SPEED) +
+                          ", not " + std::to_string(speed));
     cc_time = time;
     cc_speed = speed;
     before_super = true;
