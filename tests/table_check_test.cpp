@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/files.hpp"
-#include "game/core/table_check.hpp"
 #include "game/core/assets_dir.hpp"
+#include "game/core/table_check.hpp"
 
 namespace {
 
@@ -81,6 +81,41 @@ TEST_F(TableCheckTest, EachCellIsHeldToItsKindAndRange) {
          {1, 9},
          "-1",
          "item_data.csv: row 1, column 9: -1 is outside 0 to 1000 (pickup::weight)"},
+        // A weight that stalls a flight, and one that takes the memory.
+        {item_data,
+         {1, 0},
+         "99999999",
+         "item_data.csv: row 1, column 0: 99999999 is outside 0 to 1000 (pickup::weight)"},
+        {item_data,
+         {1, 0},
+         "1000000000",
+         "item_data.csv: row 1, column 0: 1000000000 is outside 0 to 1000 (pickup::weight)"},
+        {item_data,
+         {1, 0},
+         "1e9",
+         "item_data.csv: row 1, column 0: '1e9' is not a whole number (pickup::weight)"},
+        {plane_data,
+         {8, 0},
+         "-5",
+         "plane_all_data.csv: row 8, column 0: -5 is outside 1 to 100000000 (plane::attack_max)"},
+        // Texts reach the screen, JSON answers and the log: UTF-8 on one line, and the message
+        // about one stays one line.
+        {plane_data,
+         {1, 0},
+         "Jet\xff",
+         "plane_all_data.csv: row 1, column 0: 'Jet\\xFF' is not UTF-8 text on one line "
+         "(plane::desc)"},
+        {plane_data,
+         {1, 0},
+         "Jet\xe4\xbd",
+         "plane_all_data.csv: row 1, column 0: 'Jet\\xE4\\xBD' is not UTF-8 text on one line "
+         "(plane::desc)"},
+        {plane_data,
+         {2, 0},
+         "3\n4",
+         "plane_all_data.csv: row 2, column 0: '3\\x0A4' is not UTF-8 text on one line "
+         "(plane::hp)"},
+        {plane_data, {1, 0}, "喷气机", ""},
     };
     ASSERT_EQ(check(), std::vector<std::string>{});
     for (const SpoiltCell& c : cases) {

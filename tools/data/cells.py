@@ -192,7 +192,8 @@ class Loaded:
 
 def load(data):
     """Split at CRLF; line 0 fixes the rows; data line c fills column c (field r = row r)."""
-    lines = data.decode("utf-8").split("\r\n")
+    # Bytes that are not UTF-8 are kept (as surrogates) for the check to report.
+    lines = data.decode("utf-8", "surrogateescape").split("\r\n")
     labels = lines[0].split(",")
     rows = [[] for _ in labels]
     for line in lines[2:]:
@@ -272,22 +273,42 @@ def number(v):
     return str(int(v)) if float(v).is_integer() else repr(float(v))
 
 
+def plain_char(ch):
+    """UTF-8 that is no control character (a line break) and no stray byte."""
+    code = ord(ch)
+    return 0x20 <= code != 0x7F and not 0x80 <= code < 0xA0 and not 0xD800 <= code <= 0xDFFF
+
+
+def quoted(text):
+    """The text in quotes, a control character or a stray byte written as \\xNN."""
+    def shown(ch):
+        if plain_char(ch):
+            return ch
+        code = ord(ch)
+        # Control characters above U+007F are two bytes in the file.
+        raw = bytes([code - 0xDC00]) if 0xDC80 <= code <= 0xDCFF else ch.encode("utf-8")
+        return "".join(f"\\x{b:02X}" for b in raw)
+    return "'" + "".join(shown(ch) for ch in text) + "'"
+
+
 def cell_problem(c, text):
     """What is wrong with one cell's text for its entry, or None."""
+    if not all(plain_char(ch) for ch in text):
+        return f"{quoted(text)} is not UTF-8 text on one line"
     if c.kind == TEMPLATE:
-        return None if "/" in text else f"'{text}' has no '/' between the text and the value"
+        return None if "/" in text else f"{quoted(text)} has no '/' between the text and the value"
     if c.kind == SKILL_IDS:
         if text == "x":
             return None
         ids = [parse_int(piece) for piece in text.split("|")]
         if any(i is None or not c.lo <= i <= c.hi for i in ids):
-            return (f"'{text}' is not skill ids {number(c.lo)} to {number(c.hi)} "
+            return (f"{quoted(text)} is not skill ids {number(c.lo)} to {number(c.hi)} "
                     f"separated by '|', or 'x'")
         return None if len(ids) <= 4 else "a plane lists 1 to 4 skills"
     if c.kind in NUMBERS:
         value = (parse_int if c.kind == INT else parse_float)(text)
         if value is None:
-            return f"'{text}' is not {'a whole number' if c.kind == INT else 'a number'}"
+            return f"{quoted(text)} is not {'a whole number' if c.kind == INT else 'a number'}"
         lo, hi = (single(c.lo), single(c.hi)) if c.kind == FLOAT else (c.lo, c.hi)
         if not lo <= value <= hi:
             return f"{text} is outside {number(c.lo)} to {number(c.hi)}"

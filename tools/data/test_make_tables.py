@@ -107,6 +107,14 @@ class CellCheck(unittest.TestCase):
          "all_data.csv: row 1, column 19: 0.01 is outside 0.02 to 10 (all::volley_interval)"),
         ("item_data.csv", 1, 9, "-1",
          "item_data.csv: row 1, column 9: -1 is outside 0 to 1000 (pickup::weight)"),
+        ("item_data.csv", 1, 0, "99999999",
+         "item_data.csv: row 1, column 0: 99999999 is outside 0 to 1000 (pickup::weight)"),
+        ("plane_all_data.csv", 2, 0, "3\n4",
+         "plane_all_data.csv: row 2, column 0: '3\\x0A4' is not UTF-8 text on one line "
+         "(plane::hp)"),
+        ("plane_all_data.csv", 1, 0, b"Jet\xff".decode("utf-8", "surrogateescape"),
+         "plane_all_data.csv: row 1, column 0: 'Jet\\xFF' is not UTF-8 text on one line "
+         "(plane::desc)"),
     ]
 
     def test_the_shipped_tables_pass(self):

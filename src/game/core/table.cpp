@@ -62,6 +62,50 @@ const std::string& Table::cell(Cell c) const {
     return text(c);
 }
 
+// The length of the UTF-8 character of printable text that starts at `at`, 0 for a control
+// character or a byte that starts none (overlong forms and surrogates included).
+static size_t plainCharAt(const std::string& text, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char b = byte(at);
+    if (b < 0x80) return b >= 0x20 && b != 0x7F ? 1 : 0;
+    size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    if (n == 0 || b > 0xF4 || at + n > text.size()) return 0;
+    unsigned code = b & (0x7F >> n);
+    for (size_t i = 1; i < n; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(at + i) & 0x3F);
+    }
+    static constexpr unsigned LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    bool sound = code >= LEAST[n] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    bool control = code < 0xA0;  // U+0080 to U+009F
+    return sound && !control ? n : 0;
+}
+
+bool Table::isPlainText(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t n = plainCharAt(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Table::quoted(const std::string& text) {
+    std::string out = "'";
+    for (size_t i = 0; i < text.size();) {
+        size_t n = plainCharAt(text, i);
+        if (n > 0) {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        }
+        static constexpr char HEX[] = "0123456789ABCDEF";
+        auto b = static_cast<unsigned char>(text[i++]);
+        out += {'\\', 'x', HEX[b >> 4], HEX[b & 15]};
+    }
+    return out + "'";
+}
+
 bool Table::parseInt(const std::string& text, int& out) {
     const char* b = text.data();
     const char* e = b + text.size();
@@ -96,7 +140,7 @@ int Table::cellInt(Cell c) const {
         p.int_text = t;
     }
     if (p.int_state == Parsed::Bad)
-        throw DataError(name, c.row, c.col, "'" + t + "' is not a whole number");
+        throw DataError(name, c.row, c.col, quoted(t) + " is not a whole number");
     return p.i;
 }
 
@@ -109,6 +153,6 @@ float Table::cellFloat(Cell c) const {
         p.float_text = t;
     }
     if (p.float_state == Parsed::Bad)
-        throw DataError(name, c.row, c.col, "'" + t + "' is not a number");
+        throw DataError(name, c.row, c.col, quoted(t) + " is not a number");
     return p.f;
 }

@@ -65,6 +65,12 @@ class Table {
     float cellFloat(CellRow row, int col) const { return cellFloat(Cell{row.row, col}); }
     const std::string& cell(CellRow row, CellCol col) const { return cell(Cell{row.row, col.col}); }
 
+    // Whether the text is UTF-8 without control characters, as every cell the game reads is.
+    static bool isPlainText(const std::string& text);
+    // The text in quotes for a message: a control character (a line break) or a byte that is not
+    // UTF-8 is written as \xNN, so that the message stays one line of text.
+    static std::string quoted(const std::string& text);
+
     static bool parseInt(const std::string& text, int& out);
     static bool parseFloat(const std::string& text, float& out);
 

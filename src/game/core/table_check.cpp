@@ -27,7 +27,8 @@ std::optional<std::string> skillIdsProblem(const CellRule& rule, const std::stri
         size_t bar = std::min(v.find('|', start), v.size());
         int id;
         if (!Table::parseInt(v.substr(start, bar - start), id) || id < rule.lo || id > rule.hi)
-            return "'" + v + "' is not skill ids " + range(rule) + " separated by '|', or 'x'";
+            return Table::quoted(v) + " is not skill ids " + range(rule) +
+                   " separated by '|', or 'x'";
         ++ids;
         if (bar == v.size()) break;
         start = bar + 1;
@@ -39,6 +40,8 @@ std::optional<std::string> skillIdsProblem(const CellRule& rule, const std::stri
 
 // What is wrong with one cell's text for its rule, if anything.
 std::optional<std::string> problem(const CellRule& rule, const std::string& v) {
+    // The game draws texts and sends them on in JSON and the log, one line each.
+    if (!Table::isPlainText(v)) return Table::quoted(v) + " is not UTF-8 text on one line";
     int i;
     float f;
     switch (rule.kind) {
@@ -46,15 +49,15 @@ std::optional<std::string> problem(const CellRule& rule, const std::string& v) {
             return std::nullopt;
         case CellKind::Template:
             if (v.find('/') != std::string::npos) return std::nullopt;
-            return "'" + v + "' has no '/' between the text and the value";
+            return Table::quoted(v) + " has no '/' between the text and the value";
         case CellKind::SkillIds:
             return skillIdsProblem(rule, v);
         case CellKind::Int:
-            if (!Table::parseInt(v, i)) return "'" + v + "' is not a whole number";
+            if (!Table::parseInt(v, i)) return Table::quoted(v) + " is not a whole number";
             if (i < rule.lo || i > rule.hi) return v + " is outside " + range(rule);
             return std::nullopt;
         case CellKind::Float:
-            if (!Table::parseFloat(v, f)) return "'" + v + "' is not a number";
+            if (!Table::parseFloat(v, f)) return Table::quoted(v) + " is not a number";
             // Bounds as floats, so that a cell holding a bound's own text is inside.
             if (f < static_cast<float>(rule.lo) || f > static_cast<float>(rule.hi))
                 return v + " is outside " + range(rule);
