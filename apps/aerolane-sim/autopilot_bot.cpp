@@ -1,11 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <filesystem>
+#include <optional>
 #include <random>
 #include <unordered_map>
-
-#include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
 #include "autopilot.hpp"
@@ -17,8 +15,7 @@
 #include "game/flight/sp_yunshi_point.hpp"
 #include "game/flight/ui_game.hpp"
 #include "host/host.hpp"
-
-namespace fs = std::filesystem;
+#include "profile_copy.hpp"
 
 std::string PilotConfig::label() const {
     std::string s = "plane " + std::to_string(plane) + " Lv." + std::to_string(level + 1);
@@ -380,13 +377,10 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     o.clock = LocalDateTime{2026, 6, 1, 12, 0, 0};
     o.data_dir = options.data_dir;
     o.keep_log = false;
-    std::string copy;
+    std::optional<ProfileCopy> copy;
     if (!config.profile.empty()) {
-        copy = (fs::temp_directory_path() / ("aerolane-autopilot-" + std::to_string(::getpid()) +
-                                             "-" + std::to_string(index) + ".db"))
-                   .string();
-        fs::copy_file(config.profile, copy, fs::copy_options::overwrite_existing);
-        o.store = copy;
+        copy.emplace(config.profile);
+        o.store = copy->store();
     }
     // A profile brings its own loadout.
     FlightScenario scenario;
@@ -399,10 +393,6 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
         r = options.check ? bot.flyAndCheck(scenario, options.max_seconds)
                           : bot.fly(scenario, options.max_seconds);
         if (options.check) checkLog(host.engine().log, r);
-    }
-    if (!copy.empty()) {
-        fs::remove(copy);
-        fs::remove(copy + ".backup");  // made after the flight's results
     }
     r.index = index;
     return r;

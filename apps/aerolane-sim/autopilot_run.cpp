@@ -1,8 +1,11 @@
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -62,11 +65,26 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
     std::vector<std::vector<FlightResult>> results(configs.size());
     std::vector<FILE*> pipes;
     std::vector<pid_t> children;
+    // Jobs already started are stopped, so that none plays on with nobody reading it.
+    auto cannotStart = [&](int job, int error) {
+        std::string why = std::strerror(error);
+        for (FILE* f : pipes) std::fclose(f);
+        for (pid_t pid : children) kill(pid, SIGKILL);
+        for (pid_t pid : children) waitpid(pid, nullptr, 0);
+        return std::runtime_error("cannot start job " + std::to_string(job + 1) + " of " +
+                                  std::to_string(jobs) + ": " + why +
+                                  " (fewer --jobs, or a higher limit: ulimit -n, ulimit -u)");
+    };
     for (int j = 0; j < jobs; ++j) {
         int fd[2];
-        if (pipe(fd) != 0) throw std::runtime_error("autopilot: cannot make a pipe");
+        if (pipe(fd) != 0) throw cannotStart(j, errno);
         pid_t pid = fork();
-        if (pid < 0) throw std::runtime_error("autopilot: cannot start a job");
+        if (pid < 0) {
+            int error = errno;
+            close(fd[0]);
+            close(fd[1]);
+            throw cannotStart(j, error);
+        }
         if (pid == 0) {
             close(fd[0]);
             FILE* out = fdopen(fd[1], "w");

@@ -1,13 +1,18 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "autopilot.hpp"
+#include "profile_copy.hpp"
 
 #include "automation/sim_session.hpp"
 #include "engine/clock.hpp"
+#include "game/core/app.hpp"
 #include "game/core/progress_file.hpp"
 #include "game/core/table_check.hpp"
 #include "host/host.hpp"
@@ -26,7 +31,7 @@ int main(int argc, char** argv) {
         ->check(
             [](const std::string& text) {
                 LocalDateTime t;
-                return Clock::parseLocal(text, t) ? "" : "takes \"YYYY-MM-DD HH:MM:SS\"";
+                return Clock::parseLocal(text, t) ? "" : "takes " + Clock::localFormat();
             },
             "LOCAL TIME");
 
@@ -50,11 +55,16 @@ int main(int argc, char** argv) {
     auto* pilot =
         cli.add_subcommand("autopilot", "play whole flights with a bot and summarise them");
     pilot->add_option("--flights", ap.flights, "flights per configuration")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, 1000000));
     pilot->add_option("--seed", ap.seed, "seed of the whole run");
-    pilot->add_option("--jobs", ap.jobs, "parallel processes (default: all cores)");
-    pilot->add_option("--plane", planes, "plane(s) 0-4, one configuration each")->delimiter(',');
-    pilot->add_option("--level", levels, "shown level(s) of the plane, 1 and up")->delimiter(',');
+    pilot->add_option("--jobs", ap.jobs, "parallel processes (default: all cores)")
+        ->check(CLI::Range(0, 1024));
+    pilot->add_option("--plane", planes, "plane(s) 0-4, one configuration each")
+        ->delimiter(',')
+        ->check(CLI::Range(0, App::PLANE_NUM - 1));
+    pilot->add_option("--level", levels, "shown level(s) of the plane, 1 to 80")
+        ->delimiter(',')
+        ->check(CLI::Range(1, App::MAX_SHOWN_LEVEL));
     pilot->add_option("--pilots", pilots,
                       "stars of pilots 0-5, e.g. 15,15,15,0,15,15 (seated when above 0)");
     pilot->add_option("--items", items,
@@ -62,7 +72,14 @@ int main(int argc, char** argv) {
     pilot->add_flag("--no-relay", no_relay, "never press a relay button");
     pilot->add_flag("--relive", relive, "pay 50 diamonds for the relive when offered");
     pilot->add_option("--profile", profile, "start every flight from this store file");
-    pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time");
+    pilot->add_option("--max-seconds", ap.max_seconds, "end a flight after this much game time")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Written so that "nan" fails too.
+                double s = std::strtod(text.c_str(), nullptr);
+                return s >= 1 && s <= 86400 ? "" : "takes seconds from 1 to 86400";
+            },
+            "SECONDS"));
     pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
     pilot->add_option("--report", report, "write an HTML report with plots");
     pilot->add_flag(
@@ -72,29 +89,42 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (*pilot) {
-        auto six = [](const std::string& text, const char* what) {
+        // "15,15,15,0,15,15": six whole numbers from 0 to `most`.
+        auto six = [](const std::string& text, const char* what, int most) {
             std::array<int, 6> out{};
             if (text.empty()) return out;
-            std::stringstream in(text);
-            std::string piece;
-            for (int i = 0; i < 6; ++i) {
-                if (!std::getline(in, piece, ','))
-                    throw CLI::ValidationError(std::string(what) + " takes six numbers");
-                out[i] = std::stoi(piece);
+            auto refuse = [&] {
+                return CLI::ValidationError(
+                    std::string(what) + " takes six whole numbers from 0 to " +
+                    std::to_string(most) + " separated by ',', not \"" + text + "\"");
+            };
+            size_t at = 0;
+            for (size_t i = 0; i < out.size(); ++i) {
+                size_t comma = std::min(text.find(',', at), text.size());
+                const char* first = text.data() + at;
+                const char* last = text.data() + comma;
+                auto [end, error] = std::from_chars(first, last, out[i]);
+                bool final = i + 1 == out.size();
+                if (error != std::errc{} || end != last || first == last || out[i] < 0 ||
+                    out[i] > most || final != (comma == text.size()))
+                    throw refuse();
+                at = comma + 1;
             }
             return out;
         };
         std::vector<PilotConfig> configs;
         try {
+            if (!profile.empty())
+                if (std::string problem = profileProblem(profile); !problem.empty())
+                    throw CLI::ValidationError("--profile: " + problem);
             for (int p : planes)
                 for (int l : levels) {
-                    if (p < 0 || p > 4 || l < 1)
-                        throw CLI::ValidationError("plane 0-4 and level 1 and up");
                     PilotConfig c;
                     c.plane = p;
                     c.level = l - 1;
-                    c.pilot_stars = six(pilots, "--pilots");
-                    c.items = six(items, "--items");
+                    c.pilot_stars = six(pilots, "--pilots", App::JSY_MAX_STAR);
+                    // The most any pilot lets a flight carry.
+                    c.items = six(items, "--items", 999);
                     c.relay = !no_relay;
                     c.relive = relive;
                     c.profile = profile;
@@ -103,6 +133,16 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::cerr << "aerolane-sim autopilot: " << e.what() << "\n";
             return 2;
+        }
+        // Opened before the flights, so that a path that cannot be written fails at once.
+        std::ofstream report_file;
+        if (!report.empty()) {
+            report_file.open(report, std::ios::binary | std::ios::trunc);
+            if (!report_file) {
+                std::cerr << "aerolane-sim autopilot: cannot write the report " << report << ": "
+                          << std::strerror(errno) << "\n";
+                return 2;
+            }
         }
         std::vector<std::vector<FlightResult>> results;
         try {
@@ -118,7 +158,13 @@ int main(int argc, char** argv) {
         for (auto& list : results)
             for (auto& f : list) broken = broken || !f.broken.empty();
         if (!report.empty()) {
-            std::ofstream(report) << reportHtml(configs, results);
+            report_file << reportHtml(configs, results);
+            report_file.close();
+            if (!report_file) {
+                std::cerr << "aerolane-sim autopilot: the report " << report
+                          << " could not be written whole (is the disk full?)\n";
+                return 2;
+            }
             std::cerr << "report written to " << report << "\n";
         }
         return broken ? 1 : 0;
@@ -160,7 +206,7 @@ int main(int argc, char** argv) {
     if (!clock.empty()) {
         LocalDateTime local;
         if (!Clock::parseLocal(clock, local)) {
-            std::cerr << "aerolane-sim: --clock takes \"YYYY-MM-DD HH:MM:SS\"\n";
+            std::cerr << "aerolane-sim: --clock takes " << Clock::localFormat() << "\n";
             return 2;
         }
         opt.clock = local;
@@ -169,7 +215,6 @@ int main(int argc, char** argv) {
         SimSession session(opt);
         std::string line;
         while (std::getline(std::cin, line)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
             std::cout << answerLine(session.handle(line)) << "\n" << std::flush;
         }
     } catch (const std::runtime_error& e) {

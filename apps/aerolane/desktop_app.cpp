@@ -184,8 +184,13 @@ bool DesktopApp::step() {
     return !quit_;
 }
 
+bool DesktopApp::quitRequested() {
+    pollEvents(false);
+    return quit_;
+}
+
 void DesktopApp::runFrames(long long n) {
-    for (long long i = 0; i < n; ++i) {
+    for (long long i = 0; i < n && !quit_; ++i) {
         host_->frame(Host::FRAME);
         showFrame();
     }

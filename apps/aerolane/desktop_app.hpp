@@ -36,8 +36,11 @@ class DesktopApp {
 
     // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
     bool step();
-    // Runs frames of Host::FRAME, each drawn; of the window's events only quitting counts.
+    // Runs frames of Host::FRAME, each drawn, until the window is asked to close (SIGTERM too);
+    // of the window's events only quitting counts.
     void runFrames(long long n);
+    // Reads the window's events, only quitting counting: true once asked to close.
+    bool quitRequested();
     // Draws the game's current frame and reads the window's events, only quitting counting (the
     // frames a script runs).
     void showFrame();

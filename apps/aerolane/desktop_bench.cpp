@@ -30,14 +30,15 @@ Spread spread(std::vector<double> ms) {
 
 }  // namespace
 
-void benchFlight(DesktopApp& app, long long frames, std::ostream& out) {
+bool benchFlight(DesktopApp& app, long long frames, std::ostream& out) {
     Host& host = app.host();
     if (!FlightScenario{}.start(host)) out << "the flight did not start\n";
     // Two seconds in, the first waves are on the field.
     app.runFrames(120);
     FrameFloor floor;
     std::vector<double> update, draw, total, least;
-    for (long long i = 0; i < frames; ++i) {
+    long long measured = 0;
+    for (; measured < frames && !app.quitRequested(); ++measured) {
         double t0 = cpuSeconds();
         host.frame(Host::FRAME);
         double t1 = cpuSeconds();
@@ -54,7 +55,8 @@ void benchFlight(DesktopApp& app, long long frames, std::ostream& out) {
     auto report = [&](const char* what, const Spread& s) {
         out << what << ": median " << s.median << " ms, p99 " << s.p99 << " ms\n";
     };
-    out << frames << " frames of a flight, CPU time per frame\n";
+    if (measured < frames) out << "stopped after " << measured << " of " << frames << " frames\n";
+    out << measured << " frames of a flight, CPU time per frame\n";
     report("update", spread(update));
     Spread d = spread(draw), f = spread(least);
     report("draw", d);
@@ -66,4 +68,5 @@ void benchFlight(DesktopApp& app, long long frames, std::ostream& out) {
     if (floor.skipped() > 0)
         out << "the floor left out " << floor.skipped() << " sprites on other atlas pages\n";
     out << "live nodes at the end: " << host.engine().scene.liveNodes() << "\n";
+    return measured == frames;
 }

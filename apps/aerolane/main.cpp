@@ -23,14 +23,16 @@ int main(int argc, char** argv) {
     cli.add_option("--script", script,
                    "run automation requests from FILE (one JSON per line), answers on stdout");
     cli.add_option("--screenshot", shot, "save the frame as PNG after the script or --frames");
-    cli.add_option("--frames", frames, "run N frames (with --screenshot: before saving it)");
+    cli.add_option("--frames", frames, "run N frames (with --screenshot: before saving it)")
+        ->check(CLI::Range(0LL, MOST_BENCH_FRAMES));
     cli.add_option("--seed", opt.game.seed, "seed of the random engine for scripts");
-    cli.add_option("--bench-frames", bench,
-                   "print the CPU time per frame over N frames of a flight");
+    auto* benching = cli.add_option("--bench-frames", bench,
+                                    "print the CPU time per frame over N frames of a flight")
+                         ->check(CLI::Range(1LL, MOST_BENCH_FRAMES));
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        bool playing = script.empty() && bench == 0 && shot.empty();
+        bool playing = script.empty() && !*benching && shot.empty();
         if (!playing) {
             if (opt.game.store == defaultStorePath()) opt.game.store = ":memory:";
         } else {
@@ -48,10 +50,7 @@ int main(int argc, char** argv) {
             host = std::make_unique<Host>(opt.game, app.backends());
             app.show(*host);
         }
-        if (bench > 0) {
-            benchFlight(app, bench, std::cout);
-            return 0;
-        }
+        if (*benching) return benchFlight(app, bench, std::cout) ? 0 : 1;
         if (playing) {
             while (app.step()) {
             }
