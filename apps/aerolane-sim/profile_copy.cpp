@@ -36,9 +36,11 @@ std::string profileProblem(const std::string& profile) {
     try {
         ProfileCopy copy(profile);
         Prefs prefs;
-        // A copy that had to be moved aside or replaced is no store to start from.
-        if (std::string note = prefs.open(copy.store()); !note.empty())
-            return profile + " cannot be read as a store of the game";
+        prefs.open(copy.store());
+        // A copy the store had to move aside is no store to start from.
+        for (auto& entry : fs::directory_iterator(fs::path(copy.store()).parent_path()))
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                return profile + " cannot be read as a store of the game";
     } catch (const StoreRefused& e) {
         return profile + " is not a store of the game: " + e.what();
     } catch (const std::runtime_error& e) {
