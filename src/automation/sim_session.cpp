@@ -185,7 +185,7 @@ static T needIn(const json& req, const char* field, T lo, T hi) {
 
 // One request runs at most a day of game time, so a script's typo cannot hang the session.
 constexpr long long MAX_SCRIPT_SECONDS = 24 * 60 * 60;
-constexpr long long FRAMES_PER_SECOND = 60;
+constexpr auto MAX_SCRIPT_FRAMES = static_cast<long long>(MAX_SCRIPT_SECONDS / Host::FRAME + 0.5);
 
 static json colorJson(const Color& c) {
     return {c.r, c.g, c.b, c.a};
@@ -259,7 +259,7 @@ json SimSession::op(const std::string& name, const json& req) {
     Engine& eng = engine();
     if (name == "frames") {
         onlyFields(req, {"n"});
-        runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_SECONDS * FRAMES_PER_SECOND));
+        runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_FRAMES));
         return {{"frame", host_->frames()}};
     }
     if (name == "seconds") {
