@@ -86,8 +86,11 @@ void hitSpark(EffectCanvas& d, const EffectFrame& f) {
     }
 }
 
+// Its node is scaled in hundredths of its drawn size (75 for a coin, 100 for a sprint item), so
+// half a unit there is 37 to 50 design pixels; a radius of 50 units would span the screen many
+// times over, draw nothing in sight and still blend every pixel of it.
 void pickupSparkle(EffectCanvas& d, const EffectFrame& f) {
-    float p = f.progress, r = 50 * f.unit, fade = (1 - p) * f.alpha;
+    float p = f.progress, r = 0.5f * f.unit, fade = (1 - p) * f.alpha;
     d.ring(f.centre, r * p * 0.8f, r * (0.2f + p), rgba(140, 255, 200, fade));
     for (int i = 0; i < 8; ++i) {
         float ang = 2 * PI * i / 8 + p;
