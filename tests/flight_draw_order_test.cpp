@@ -156,4 +156,19 @@ TEST_F(FlightDrawOrder, TheSprintIsLightUnderThePlaneWithoutASpriteOverIt) {
     }
 }
 
+// An effect drawn far past the screen shows nothing of itself there, yet the software renderer
+// blends every pixel of it that lands on the screen.
+TEST_F(FlightDrawOrder, EffectsStayWithinAScreenOfTheScreen) {
+    size_t effects = 0;
+    for (const Drawn& d : *lists_)
+        for (size_t e : d.where([](const json& i) { return i["kind"] == "effect"; })) {
+            ++effects;
+            std::vector<float> r = d.items[e]["rect"];
+            EXPECT_TRUE(r[0] >= -640 && r[1] >= -1136 && r[0] + r[2] <= 2 * 640 &&
+                        r[1] + r[3] <= 2 * 1136)
+                << d.state << ": " << d.items[e];
+        }
+    EXPECT_GT(effects, 0u);
+}
+
 }  // namespace
