@@ -20,7 +20,7 @@ const std::set<std::string> OVER_ENEMIES{"yunshi_layer", "bullet_layer_role", "s
                                          "game_layer"};
 const std::set<std::string> COVERS{"hit_kuang",   "skill_layer", "bomb_layer", "relive_layer",
                                    "pause_layer", "btn_dead0",   "btn_dead1"};
-const std::set<std::string> FLIGHT_STATES{"flight", "boss", "meteor", "sprint"};
+const std::set<std::string> FLIGHT_STATES{"flight", "skill", "boss", "meteor", "sprint"};
 
 // The flight screen's child an item belongs to ("" for items of other screens).
 std::string partOf(const json& item) {
