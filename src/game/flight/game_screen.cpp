@@ -94,7 +94,7 @@ void buildPlane(Node& s, UI_Game& c) {
 }
 
 void buildHud(Node& s, UI_Game& c) {
-    backing(s, "gold_hp_back", {-205, 448}, {214, 104});
+    backing(s, "gold_hp_back", {-204, 448}, {228, 104});
     backing(s, "box_back", {230, 424}, {96, 104});
     kit::image(s, "distance_bar", "ui/distance_bar", {0, 520});
     c.txt_distance = &kit::text(s, "txt_distance", "0", {0, 520}, 34, kit::WHITE, {240, 44});
