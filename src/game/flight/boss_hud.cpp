@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int BOSS_KIND = 23;
 constexpr float BANNER_SECONDS = 2.4f;
 constexpr float BANNER_IN = 0.25f, BANNER_OUT = 0.4f;
 constexpr Color BANNER_RED{0.42f, 0.02f, 0.06f, 0.72f};

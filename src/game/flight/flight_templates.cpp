@@ -19,8 +19,6 @@ void makeTrigger(Node& n, Vec2 box, const char* tag, uint32_t category, uint32_t
     c.mask = mask;
 }
 
-constexpr int BOSS_KIND = 23;
-
 // An enemy with its shadow, body and a hit point bar above it. The special kinds keep the look
 // of their kind; the shared template is redressed by SpEnemy::init, which resizes its collider.
 // The boss flies over the others, and its hit points show on the flight screen's own bar: one
