@@ -81,6 +81,25 @@ TEST_F(DrawListTest, RectsAreInDesignPixelsFromTheTopLeft) {
     expectRect(b[3].rect, {222, 258, 34, 18});
 }
 
+TEST_F(DrawListTest, SiblingsDrawByOrderThenInTreeOrderWithTheirChildren) {
+    Node& field = sprite("glass", {0, 0}, {10, 10});
+    field.draw_order = -1;
+    sprite("glass", {0, 0}, {10, 10}).name = "warning";
+    Node& boss = sprite("glass", {0, 0}, {10, 10});
+    boss.name = "boss";
+    boss.draw_order = 1;
+    sprite("glass", {0, 0}, {10, 10}).name = "plane";
+    Node& wreck = field.addChild("wreck");
+    wreck.size = {10, 10};
+    wreck.addImage("t/glass");
+    // The child's own order ranks it among its siblings, not its parent's.
+    wreck.draw_order = 5;
+    collectDraws(root(), eng->sprites, items);
+    std::vector<std::string> names;
+    for (const DrawItem& item : items) names.push_back(item.node->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"glass", "wreck", "warning", "plane", "boss"}));
+}
+
 struct CoverCase {
     const char* name;
     const char* over;  // the art drawn after a 40 x 40 sprite at the centre

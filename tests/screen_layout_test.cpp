@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "automation/sim_session.hpp"
+#include "tour_states.hpp"
 
 // What a player sees on every screen and state of the screens tour, read from the draw list:
 // texts stay on the screen and on the panel they sit on, no two texts overlap, and a popup
@@ -64,29 +63,7 @@ struct Drawn {
 
 using DrawnList = std::vector<Drawn>;
 
-struct State {
-    std::string name;
-    json requests;
-};
-
-std::vector<State> tourStates() {
-    std::ifstream in(AEROLANE_SCREEN_STATES);
-    json file = json::parse(in);
-    std::map<std::string, json> by_name;
-    for (const json& s : file["states"]) by_name[s["name"]] = s;
-    std::vector<State> out;
-    for (const json& s : file["states"]) {
-        std::vector<json> chain{s};
-        while (chain.back().contains("after")) chain.push_back(by_name.at(chain.back()["after"]));
-        json requests = json::array();
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            for (const json& r : (*it)["requests"]) requests.push_back(r);
-        out.push_back({s["name"], requests});
-    }
-    return out;
-}
-
-DrawnList drawListOf(const State& state) {
+DrawnList drawListOf(const TourState& state) {
     HostOptions options;
     SimSession sim{options};
     for (const json& r : state.requests) {
@@ -108,7 +85,7 @@ DrawnList drawListOf(const State& state) {
 const std::vector<std::pair<std::string, DrawnList>>& tour() {
     static const auto lists = [] {
         std::vector<std::pair<std::string, DrawnList>> out;
-        for (const State& s : tourStates()) out.emplace_back(s.name, drawListOf(s));
+        for (const TourState& s : tourStates()) out.emplace_back(s.name, drawListOf(s));
         return out;
     }();
     return lists;

@@ -86,8 +86,11 @@ void hitSpark(EffectCanvas& d, const EffectFrame& f) {
     }
 }
 
+// Its node is scaled in hundredths of its drawn size (75 for a coin, 100 for a sprint item), so
+// half a unit there is 37 to 50 design pixels; a radius of 50 units would span the screen many
+// times over, draw nothing in sight and still blend every pixel of it.
 void pickupSparkle(EffectCanvas& d, const EffectFrame& f) {
-    float p = f.progress, r = 50 * f.unit, fade = (1 - p) * f.alpha;
+    float p = f.progress, r = 0.5f * f.unit, fade = (1 - p) * f.alpha;
     d.ring(f.centre, r * p * 0.8f, r * (0.2f + p), rgba(140, 255, 200, fade));
     for (int i = 0; i < 8; ++i) {
         float ang = 2 * PI * i / 8 + p;
@@ -96,16 +99,22 @@ void pickupSparkle(EffectCanvas& d, const EffectFrame& f) {
     }
 }
 
-// Flames under the plane: `power` 0..1 sets their length.
+// Flames under the plane: `power` 0..1 sets their length. Soft discs overlap down the plume,
+// shrinking and cooling towards its tip, so it tapers without steps or hard edges.
 void sprintFlames(EffectCanvas& d, const EffectFrame& f, float power) {
     float flicker = 0.85f + 0.15f * std::sin(f.time * 60 + static_cast<float>(f.seed));
     float len = 150 * f.unit * power * flicker, a = f.alpha * std::min(1.f, power * 1.5f);
     Vec2 tail{f.centre.x, f.centre.y + 40 * f.unit};
-    for (int i = 0; i < 3; ++i) {
-        float w = (36 - i * 10) * f.unit;
-        Color c = i == 0 ? rgba(255, 110, 30, 0.8f * a)
-                         : (i == 1 ? rgba(255, 200, 60, 0.9f * a) : rgba(255, 255, 220, a));
-        d.ray(tail, PI / 2, -w * 0.3f, len * (1 - i * 0.25f), w, c);
+    constexpr int PUFFS = 12;
+    for (int i = 0; i < PUFFS; ++i) {
+        float k = static_cast<float>(i) / (PUFFS - 1);
+        Vec2 at{tail.x, tail.y + len * k};
+        float r = f.unit * (30 - 20 * k) * (0.6f + 0.4f * power);
+        d.glow(at, r * 1.5f,
+               rgba(255, 120 + static_cast<int>(60 * (1 - k)), 40, 0.35f * (1 - k) * a),
+               rgba(255, 90, 30, 0));
+        d.glow(at, r * 0.8f, rgba(255, 250, 220, 0.5f * (1 - k) * (1 - k) * a),
+               rgba(255, 220, 120, 0));
     }
     d.glow(tail, 50 * f.unit * power, rgba(255, 170, 60, 0.6f * a), rgba(255, 120, 30, 0));
     // Speed lines over the whole screen while the sprint runs.

@@ -54,10 +54,22 @@ class Walk {
             if (n.text) text(base, *n.text);
             if (clip && !body && hasClipEffect(clip->clip)) effect(base, *clip, false);
         }
-        for (auto& child : n.children()) node(*child, {world, alpha, tint});
+        children(n, {world, alpha, tint});
     }
 
   private:
+    // One pass per order present among the children: no sorting and nothing allocated.
+    void children(const Node& n, Inherited up) {
+        int lo = 0, hi = 0;
+        for (auto& child : n.children()) {
+            lo = std::min(lo, child->draw_order);
+            hi = std::max(hi, child->draw_order);
+        }
+        for (int order = lo; order <= hi; ++order)
+            for (auto& child : n.children())
+                if (child->draw_order == order) node(*child, up);
+    }
+
     void planeBody(DrawItem base, const Animator& clip) {
         effect(base, clip, true);
         if (base.node->image) return;

@@ -54,8 +54,9 @@ struct LocalQuad {
 
 // Nine slices of a sprite of `texture_px` pixels drawn over `size` with a border of `slice`
 // sprite pixels: the corners keep their size (shrunk to fit a small rect), the edges and the
-// middle stretch. Column i spans xs[i]..xs[i+1] and shows the sprite's pixel columns
-// us[i]..us[i+1]; rows run from the top (ys falls, vs grows). No border stretches it whole.
+// middle stretch. Column i spans xs[i]..xs[i+1] and shows the sprite from the fraction us[i]
+// of its width to us[i+1]; rows run from the top (ys falls, vs grows). No border stretches it
+// whole.
 struct SliceGrid {
     float xs[4], us[4];
     float ys[4], vs[4];

@@ -39,6 +39,9 @@ class Node {
     float rot = 0;  // degrees, counter-clockwise about the axis normal to the screen
     Vec3 scale{1, 1, 1};
     Vec2 size{0, 0};  // the UI rect, centred on the node
+    // Siblings draw from the lowest order up, in tree order within one order; only drawing
+    // follows it, never ticks or contacts. Orders are a few small layers around 0.
+    int draw_order = 0;
 
     // Optional parts; each node has at most one of each.
     std::unique_ptr<Image> image;

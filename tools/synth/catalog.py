@@ -22,23 +22,24 @@ MUSIC_PEAK_DB = -3.0
 
 
 class Entry:
-    def __init__(self, name, source, about, build, music=False):
+    def __init__(self, name, source, about, build, music=False, peak_db=EFFECT_PEAK_DB):
         self.name = name
         self.source = source
         self.about = about
         self.build = build
         self.music = music
+        self.peak_db = peak_db
 
     def render(self):
         if self.music:
             return self.build().render(MUSIC_PEAK_DB)
-        return fx.finish_effect(self.build(), EFFECT_PEAK_DB)
+        return fx.finish_effect(self.build(), self.peak_db)
 
 
-def _effect(name, source, about):
+def _effect(name, source, about, trim_db=0.0):
     for group in (sfx_alerts, sfx_blasts, sfx_pickups, sfx_ui):
         if name in group.SOUNDS:
-            return Entry(name, source, about, group.SOUNDS[name])
+            return Entry(name, source, about, group.SOUNDS[name], peak_db=EFFECT_PEAK_DB + trim_db)
     raise SynthError(f"no effect named {name!r}")
 
 
@@ -55,7 +56,9 @@ ENTRIES = [
     _music("game4", "as_game[4]", song_game4),
     _music("game5", "as_game[5]", song_game5),
     _music("game6", "as_game[6]", song_game6),
-    _effect("alert_big", "as_alert_big", "Meteor warning: a two-tone siren blip"),
+    # A dense square wave in the band the ear hears best: at the others' peak it stood 6 to 9 dB
+    # above every other effect, so it is trimmed to their loudness.
+    _effect("alert_big", "as_alert_big", "Meteor warning: a two-tone siren blip", trim_db=-7.0),
     _effect("meteor", "as_meteor", "Meteor launch: a heavy falling whoosh with rumble"),
     _effect("cc_ready", "as_cc_ready", "Sprint announced: a rising charge-up"),
     _effect("cc_sound", "as_cc_sound", "Sprint start: a jet boost blast"),

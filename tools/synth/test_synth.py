@@ -219,6 +219,15 @@ class Catalogue(unittest.TestCase):
                 self.assertEqual(first, entry.render())
                 self.assertAlmostEqual(fx.peak(first), 10 ** (catalog.EFFECT_PEAK_DB / 20), places=6)
 
+    def test_siren_is_no_louder_than_the_effects_around_it(self):
+        def rms_db(signal):
+            return 10 * math.log10(sum(v * v for v in signal) / len(signal))
+
+        siren = rms_db(catalog.find(["alert_big"])[0].render())
+        others = [rms_db(e.render()) for e in catalog.find(["meteor", "get_coin", "get_item", "mon_die"])]
+        self.assertLessEqual(siren, max(others))
+        self.assertGreaterEqual(siren, min(others) - 3)
+
     def test_unknown_sound_is_a_clear_error(self):
         err = io.StringIO()
         with tempfile.TemporaryDirectory() as out, redirect_stderr(err):

@@ -86,7 +86,13 @@ void SdlAudio::play(AudioSource& s) {
     }
     Mix_Chunk* c = mixer_.chunk(s.clip);
     if (!c) return;
-    int ch = Mix_PlayChannel(-1, c, 0);
+    // A source plays one sound at a time: played again, it starts over on its own channel
+    // instead of stacking (a strike's five sirens would sound as one loud chord).
+    int own = -1;
+    if (auto it = channels_.find(&s);
+        it != channels_.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == c)
+        own = it->second;
+    int ch = Mix_PlayChannel(own, c, 0);
     if (ch < 0) return;
     Mix_Volume(ch, volumeOf(s));
     channels_[&s] = ch;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int ITEM_KINDS = 10;
+constexpr float WARN_SIGN_Y = 280;
 
 // The scatter force (200 to 249, applied for one fixed step) must throw a pickup up about a
 // sixth of the screen before it drifts down past the plane; light bodies under weak gravity
@@ -44,8 +45,9 @@ void registerMeteors(Scene& scene) {
         n.tag = "point_ys";
         SpYunshiPoint& p = n.add<SpYunshiPoint>();
         p.img_line = &kit::image(n, "img_line", "fx/warn_line", {0, 0});
-        p.img_ts = &kit::image(n, "img_ts", "fx/warn_sign", {0, 420});
-        p.img_ok = &kit::image(n, "img_ok", "fx/lock_mark", {0, 420});
+        // The sign stands below the counters and the boss's health bar, clear of both.
+        p.img_ts = &kit::image(n, "img_ts", "fx/warn_sign", {0, WARN_SIGN_Y});
+        p.img_ok = &kit::image(n, "img_ok", "fx/lock_mark", {0, WARN_SIGN_Y});
     });
     scene.registerTemplate("pre/sp_yunshi", [](Node& n) {
         n.tag = "yunshi";

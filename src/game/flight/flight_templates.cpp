@@ -21,17 +21,21 @@ void makeTrigger(Node& n, Vec2 box, const char* tag, uint32_t category, uint32_t
 
 // An enemy with its shadow, body and a hit point bar above it. The special kinds keep the look
 // of their kind; the shared template is redressed by SpEnemy::init, which resizes its collider.
+// The boss flies over the others, and its hit points show on the flight screen's own bar: one
+// above its hull would sit off the top of the screen.
 void buildEnemy(Node& n, int kind) {
     SpEnemy& e = n.add<SpEnemy>();
     std::string k = kind < 0 ? "0" : std::to_string(kind);
     e.img_shadow = &kit::image(n, "img_shadow", "enemy/shadow" + k, {12, -12});
     e.img_shadow->image->color.a = 0.5f;
     e.img_enemy = &kit::image(n, "img_enemy", "enemy/enemy" + k, {0, 0});
+    makeTrigger(n, e.img_enemy->size, "enemy", hit::ENEMY, hit::BULLET_ROLE | hit::ROLE);
+    if (kind == BOSS_KIND) return;
+    n.draw_order = -1;
     e.hp_lan = &kit::image(n, "hp_lan", "ui/hp_bar_bg", {0, e.img_enemy->size.y / 2 + 14});
     e.img_hp = &kit::image(*e.hp_lan, "img_hp", "ui/hp_bar_fill", {0, 0});
     e.img_hp->image->fill_method = FillMethod::Horizontal;
     e.hp_lan->setShown(false);
-    makeTrigger(n, e.img_enemy->size, "enemy", hit::ENEMY, hit::BULLET_ROLE | hit::ROLE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/flight/boss_hud.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
 #include "game/flight/press.hpp"
@@ -20,6 +21,12 @@ Node& animated(Node& parent, const std::string& name, const std::string& sprite,
     Node& n = kit::image(parent, name, sprite, {0, 0}, size);
     n.animator = std::make_unique<Animator>();
     return n;
+}
+
+// A dark pill behind a group of counters, so they read over whatever flies under them.
+void backing(Node& s, const std::string& name, Vec2 pos, Vec2 size) {
+    constexpr int ROUNDED_ENDS = 33;
+    kit::image(s, name, "ui/tip_bg", pos, size).image->slice = ROUNDED_ENDS;
 }
 
 // A drained ring over a button: its radial fill shows the time left on the offer.
@@ -68,7 +75,11 @@ void buildPlane(Node& s, UI_Game& c) {
     role.efx_fire = &kit::image(group, "efx_fire", "fx/flame", {0, -70});
     role.img_plane = &kit::image(group, "img_plane", "plane/role0_0", {0, 0});
     role.efx_plane4 = &animated(group, "efx_plane4", "plane/role4_0", {});
-    role.efx_cc = &animated(group, "efx_cc", "fx/flame", {90, 260});
+    // The sprint is drawn by its clip alone, under the body it pushes.
+    Node& sprint = kit::group(group, "efx_cc");
+    sprint.animator = std::make_unique<Animator>();
+    sprint.draw_order = -1;
+    role.efx_cc = &sprint;
     role.efx_shield = &kit::image(group, "efx_shield", "fx/shield", {0, 0});
     role.img_dead = &kit::image(group, "img_dead", "fx/wreck", {0, 0});
     c.sp_role = &plane;
@@ -83,6 +94,8 @@ void buildPlane(Node& s, UI_Game& c) {
 }
 
 void buildHud(Node& s, UI_Game& c) {
+    backing(s, "gold_hp_back", {-204, 448}, {228, 104});
+    backing(s, "box_back", {230, 424}, {96, 104});
     kit::image(s, "distance_bar", "ui/distance_bar", {0, 520});
     c.txt_distance = &kit::text(s, "txt_distance", "0", {0, 520}, 34, kit::WHITE, {240, 44});
     kit::image(s, "gold_icon", "ui/icon_gold", {-280, 470});
@@ -201,7 +214,10 @@ Node& buildGameScreen(Node& root) {
     c.bullet_layer_role = &layer(s, "bullet_layer_role");
     buildPlane(s, c);
     c.game_layer = &layer(s, "game_layer");
+    // The field sinks under the meteor warnings, which must read over what they warn of.
+    for (Node* field : {c.item_layer, c.enemy_layer, c.bullet_layer_enemy}) field->draw_order = -1;
     buildHud(s, c);
+    buildBossHud(s);
     buildControls(s, c);
     buildSounds(s, c);
     buildPanels(s, c);

@@ -6,6 +6,9 @@
 
 class Node;
 
+// The kind of the boss among the enemies.
+inline constexpr int BOSS_KIND = 23;
+
 // One enemy of the flight: kind, hit points, its fall, the pause of kind 22 and the boss's fire
 // rhythm, its death by kind and the damage player bullets deal to it.
 class SpEnemy : public Component {
