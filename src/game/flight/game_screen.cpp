@@ -129,27 +129,27 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& relive = kit::screen(s, "relive_layer");
     kit::veil(relive);
     kit::image(relive, "panel", "ui/panel", {0, 0}, {500, 380}).image->slice = 30;
-    kit::text(relive, "title", "复活继续飞行?", {0, 125}, 36, kit::GOLD);
+    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::GOLD);
     Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
                             [&c] { c.btnRelive(1); }, "", {190, 80});
     kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
     kit::text(pay, "txt_price", "50", {20, 0}, 30, kit::WHITE, {90, 40});
     Node& video = kit::button(
-        relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); }, "观看视频",
-        {190, 80}, 26);
+        relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); },
+        Say{"common.watch_video"}, {190, 80}, 26);
     kit::image(video, "badge", "ui/video_badge", {-80, 30});
-    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); }, "放弃",
-                {190, 70});
+    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); },
+                Say{"flight.give_up"}, {190, 70});
     c.relive_layer = &relive;
 
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
     kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
-    kit::text(pause, "title", "暂停", {0, 180}, 40, kit::WHITE);
-    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); }, "继续",
-                {220, 80});
-    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); }, "结束飞行",
-                {220, 80});
+    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::WHITE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); },
+                Say{"flight.resume"}, {220, 80});
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },
+                Say{"flight.quit"}, {220, 80});
     kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
     c.pause_layer = &pause;
 }

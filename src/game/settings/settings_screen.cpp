@@ -7,8 +7,8 @@ Node& buildSettings(Node& root) {
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel_small", {0, 0}, {500, 420});
-    kit::text(s, "title", "设置", {0, 150}, 40, kit::GOLD);
-    kit::text(s, "label", "游戏音效", {0, 70}, 30);
+    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
+    kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
     auto sound = [&](const char* name, float x, int index) -> Node& {
         Node& b = kit::group(s, name, {x, -20});
         b.size = {180, 70};
