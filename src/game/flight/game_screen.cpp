@@ -2,8 +2,10 @@
 
 #include "engine/engine.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/core/volume_row.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
+#include "game/flight/hand_side.hpp"
 #include "game/flight/press.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/flight/ui_game.hpp"
@@ -111,6 +113,7 @@ void buildControls(Node& s, UI_Game& c) {
     Node& item1 = kit::button(s, "btn_item1", "ui/btn_item1", {240, -480}, [&c] { c.btnItem(1); });
     c.txt_item2_num = &kit::text(item1, "txt_item2_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
     kit::button(s, "btn_pause", "ui/btn_pause", {270, 520}, [&c] { c.btnPause(0); });
+    s.add<HandSide>(std::array<Node*, 4>{&item0, &item1, c.btn_start, c.btn_skill});
 }
 
 void buildPanels(Node& s, UI_Game& c) {
@@ -151,6 +154,9 @@ void buildPanels(Node& s, UI_Game& c) {
     kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },
                 Say{"flight.quit"}, {220, 80});
     kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
+    kit::image(pause, "panel_volume", "ui/panel", {0, -370}, {540, 200}).image->slice = 30;
+    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -325});
+    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -415});
     c.pause_layer = &pause;
 }
 

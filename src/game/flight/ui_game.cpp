@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/flight_kit.hpp"
+#include "game/flight/hand_side.hpp"
 #include "game/flight/sp_role.hpp"
 
 void UI_Game::resetStatics() {
@@ -46,6 +47,7 @@ void UI_Game::init() {
 
     for (Node* n : {hit_kuang, relive_layer, skill_layer, bomb_layer, pause_layer})
         n->setShown(false);
+    node().get<HandSide>()->place();
     dead_state = 0;
     can_relive_num = 0;
 

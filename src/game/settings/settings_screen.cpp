@@ -1,5 +1,6 @@
 #include "game/settings/settings_screen.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/settings/ui_options.hpp"
 #include "game/settings/ui_set.hpp"
 
 Node& buildSettings(Node& root) {
@@ -19,5 +20,9 @@ Node& buildSettings(Node& root) {
     c.btn_on = &sound("btn_on", -110, 1);
     c.btn_off = &sound("btn_off", 110, 2);
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
+    kit::button(s, "btn_options", "ui/btn_blue", {0, -120},
+                [&s] { s.find("ui_options")->get<UI_Options>()->open(); }, Say{"settings.options"},
+                {240, 70});
+    buildOptions(s);
     return s;
 }
