@@ -52,7 +52,8 @@ std::vector<int> App::getPlaneSkill(int plane) {
 }
 
 std::string App::getPlaneStr_name(int plane) {
-    if (plane_data.cell(cells::plane::skills, plane) == "x") return strings::text("common.none");
+    if (plane_data.cell(cells::plane::skills, plane) == "x")
+        return strings::text("hangar.no_skill");
     std::string out;
     for (int id : getPlaneSkill(plane))
         out += strings::cell(TableId::skill_data, cells::skill::name, id - 1) + " ";
