@@ -103,6 +103,10 @@ void setVibrate(bool on) {
     Engine::get().prefs.setInt("opt_vibrate", on ? 1 : 0);
 }
 
+std::string flashClip(const std::string& clip) {
+    return current.reduce_flash ? clip + "_soft" : clip;
+}
+
 void buzz() {
     if (current.vibrate) Engine::get().haptics.vibrate(BUZZ_MS);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/strings.hpp"
 
 // The player's options beside the sound switch. Each is saved under its store key the moment
@@ -32,5 +34,8 @@ void setVibrate(bool on);
 
 // A short vibration for a hit or a bomb, when the player wants them.
 void buzz();
+// The clip a full-screen flash plays: its calm edge glow "<clip>_soft", as long as the flash,
+// for a player who wants fewer flashes.
+std::string flashClip(const std::string& clip);
 
 }  // namespace options

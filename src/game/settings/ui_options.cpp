@@ -62,7 +62,7 @@ void UI_Options::refresh() {
 Node& buildOptions(Node& settings) {
     Node& o = kit::screen(settings, "ui_options");
     UI_Options& c = o.add<UI_Options>();
-    kit::veil(o);
+    kit::veil(o, 0.85f);
     kit::image(o, "panel", "ui/panel", {0, 0}, {560, 780});
     kit::text(o, "title", Say{"options.title"}, {0, 330}, 40, kit::GOLD);
     buildVolumeRow(o, "row_music", VolumeRow::Channel::Music, {0, 230});
