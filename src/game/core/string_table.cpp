@@ -10,6 +10,9 @@ namespace {
 // Sorted by key; a text cell of a data table is named as strings::dataKey names it. Numbers
 // go in as {0}, {1}, ... and keep the same format in both languages.
 constexpr Entry TABLE[] = {
+    {"ads.hint", "看完视频即可领取奖励", "Watch to the end for your reward"},
+    {"ads.skip", "跳过", "Skip"},
+    {"ads.title", "奖励视频", "Reward Video"},
     {"boot.bad_tables", "数据表有误，游戏无法开始：",
      "The data tables are broken; the game cannot start:"},
     {"boot.loading", "加载中…", "Loading..."},
