@@ -25,17 +25,17 @@ const Entry& entry(std::string_view key) {
 std::string fill(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        size_t close = pattern.find('}', i);
-        if (pattern[i] == '{' && close == i + 2 && pattern[i + 1] >= '0' && pattern[i + 1] <= '9') {
-            size_t arg = static_cast<size_t>(pattern[i + 1] - '0');
-            if (arg >= args.size())
-                throw std::logic_error("the text \"" + std::string(pattern) +
-                                       "\" needs more values");
-            out += args[arg];
-            i = close;
-        } else {
+        bool slot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+                    pattern[i + 1] >= '0' && pattern[i + 1] <= '9';
+        if (!slot) {
             out += pattern[i];
+            continue;
         }
+        size_t arg = static_cast<size_t>(pattern[i + 1] - '0');
+        if (arg >= args.size())
+            throw std::logic_error("the text \"" + std::string(pattern) + "\" needs more values");
+        out += args[arg];
+        i += 2;
     }
     return out;
 }
