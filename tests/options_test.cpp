@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsTest, VolumesStepByTenAreSavedAndHeardAtOnceFromBothPanels) {
     openOptions();
-    VolumeRow& music = row("ui_set/ui_options/row_music");
+    VolumeRow& music = row("ui_options/row_music");
     music.step(-1);
     music.step(-1);
     EXPECT_EQ(prefs()["opt_music"], 80);
@@ -78,7 +78,7 @@ TEST_F(OptionsTest, VolumesStepByTenAreSavedAndHeardAtOnceFromBothPanels) {
     EXPECT_FLOAT_EQ(mix().effects, 1.f);
     for (int i = 0; i < 12; ++i) music.step(-1);
     EXPECT_EQ(prefs()["opt_music"], 0) << "the slider stops at its ends";
-    EXPECT_EQ(node("App.ui_set/ui_options/row_music/bar/txt_value")["text"], "0");
+    EXPECT_EQ(music.node().find("bar/txt_value")->text->str, "0");
     call("UI_Options.close");
     call("UI_Set.btnSet", {0});
 
@@ -188,7 +188,9 @@ TEST_F(OptionsTest, LeftHandedMirrorsTheActionButtonsWithEverythingOnThem) {
     ASSERT_EQ(left.size(), right.size());
     for (const auto& [path, x] : right) {
         ASSERT_TRUE(left.count(path)) << path;
-        EXPECT_NEAR(left[path], 640 - x, 1.5) << path;
+        // A glyph's ink sits a little off the centre of its box; the box itself is mirrored.
+        bool text = path.ends_with(" text");
+        EXPECT_NEAR(left[path], 640 - x, text ? 4 : 1.5) << path;
     }
     EXPECT_EQ(node("App.ui_game/btn_item1")["x"], -240) << "the node moves, its name stays";
 }

@@ -38,7 +38,6 @@ constexpr Entry TABLE[] = {
     {"hangar.attack", "攻击", "Attack"},
     {"hangar.cooling", "冷却中，倒计时结束后可获得。",
      "Cooling down. Come back when the timer ends."},
-    {"hangar.free_gold", "免费金币", "Free!"},
     {"hangar.gold_bonus", "金币加成 {0}%", "Gold bonus {0}%"},
     {"hangar.hp", "生命", "Life"},
     {"hangar.level_up", "升级", "Level Up"},

@@ -21,8 +21,8 @@ Node& buildSettings(Node& root) {
     c.btn_off = &sound("btn_off", 110, 2);
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
     kit::button(s, "btn_options", "ui/btn_blue", {0, -120},
-                [&s] { s.find("ui_options")->get<UI_Options>()->open(); }, Say{"settings.options"},
-                {240, 70});
-    buildOptions(s);
+                [&root] { root.find("ui_options")->get<UI_Options>()->open(); },
+                Say{"settings.options"}, {240, 70});
+    buildOptions(root);
     return s;
 }

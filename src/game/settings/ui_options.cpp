@@ -59,11 +59,11 @@ void UI_Options::refresh() {
     }
 }
 
-Node& buildOptions(Node& settings) {
-    Node& o = kit::screen(settings, "ui_options");
+Node& buildOptions(Node& root) {
+    Node& o = kit::screen(root, "ui_options");
     UI_Options& c = o.add<UI_Options>();
     kit::veil(o, 0.85f);
-    kit::image(o, "panel", "ui/panel", {0, 0}, {560, 780});
+    kit::image(o, "panel", "ui/panel", {0, 0}, {560, 780}).image->slice = 30;
     kit::text(o, "title", Say{"options.title"}, {0, 330}, 40, kit::GOLD);
     buildVolumeRow(o, "row_music", VolumeRow::Channel::Music, {0, 230});
     buildVolumeRow(o, "row_effects", VolumeRow::Channel::Effects, {0, 140});

@@ -19,5 +19,5 @@ class UI_Options : public Component {
     void refresh();
 };
 
-// The panel, child "ui_options" of the settings overlay, hidden until opened.
-Node& buildOptions(Node& settings);
+// The panel, an overlay "ui_options" of its own over the settings one, hidden until opened.
+Node& buildOptions(Node& root);
