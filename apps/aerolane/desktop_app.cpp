@@ -10,6 +10,7 @@
 #include "engine/local_ads.hpp"
 #include "engine/sdl/frame_floor.hpp"
 #include "game/core/assets_dir.hpp"
+#include "game/core/strings.hpp"
 #include "paths.hpp"
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
@@ -75,7 +76,10 @@ LocalAds* DesktopApp::video() {
 void DesktopApp::paint(const View& view) {
     Engine& eng = host_->engine();
     renderer_.render(eng, view);
-    if (LocalAds* a = video()) overlay_.draw(eng, renderer_, view, *a);
+    if (LocalAds* a = video())
+        overlay_.draw(
+            eng, renderer_, view, *a,
+            {strings::text("ads.title"), strings::text("ads.skip"), strings::text("ads.hint")});
 }
 
 void DesktopApp::present() {

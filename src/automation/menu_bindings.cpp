@@ -4,6 +4,7 @@
 #include "game/money/ui_diamond.hpp"
 #include "game/money/ui_free_box.hpp"
 #include "game/money/ui_gold.hpp"
+#include "game/settings/ui_options.hpp"
 #include "game/settings/ui_set.hpp"
 
 void registerMenuAutomation(Registry& r) {
@@ -21,6 +22,11 @@ void registerMenuAutomation(Registry& r) {
     r.method("UI_Set.btnSet", &UI_Set::btnSet);
     r.nodeField("UI_Set.btn_on", &UI_Set::btn_on);
     r.nodeField("UI_Set.btn_off", &UI_Set::btn_off);
+
+    r.method("UI_Options.open", &UI_Options::open);
+    r.method("UI_Options.close", &UI_Options::close);
+    r.method("UI_Options.btnSwitch", &UI_Options::btnSwitch);
+    r.method("UI_Options.btnLanguage", &UI_Options::btnLanguage);
 
     r.method("UI_Gold.init", &UI_Gold::init);
     r.method("UI_Gold.dealUI", &UI_Gold::dealUI);

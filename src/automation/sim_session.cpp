@@ -51,6 +51,10 @@ class RecordingAudio : public HeadlessAudio {
         HeadlessAudio::stop(s);
         if (inner_) inner_->stop(s);
     }
+    void setMix(float music, float effects) override {
+        HeadlessAudio::setMix(music, effects);
+        if (inner_) inner_->setMix(music, effects);
+    }
 
   private:
     std::unique_ptr<AudioBackend> inner_;

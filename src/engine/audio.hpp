@@ -10,6 +10,9 @@ class AudioBackend {
     virtual ~AudioBackend() = default;
     virtual void play(AudioSource& source) = 0;
     virtual void stop(AudioSource& source) = 0;
+    // The player's volumes (0 to 1) for the music and for every other sound; they apply at
+    // once, to what is playing too, on top of each source's own volume.
+    virtual void setMix(float music, float effects) = 0;
 };
 
 class AudioSource {

@@ -210,15 +210,44 @@ void starUp(EffectCanvas& d, const EffectFrame& f) {
     d.glow(f.centre, r * 0.6f, rgba(255, 240, 180, a), rgba(255, 200, 80, 0));
 }
 
+// The calm stand-in for a full-screen flash: a soft glow that rises along the screen's edges and
+// fades, leaving the middle of the screen as it is.
+void edgeGlow(EffectCanvas& d, const EffectFrame& f) {
+    float a = std::sin(PI * f.progress) * 0.3f * f.alpha;
+    const Rect& s = f.screen;
+    float r = s.w * 0.22f;
+    Color c = rgba(255, 235, 200, a);
+    constexpr int ALONG = 6;
+    for (int i = 0; i <= ALONG; ++i) {
+        float u = static_cast<float>(i) / ALONG;
+        for (Vec2 p : {Vec2{s.x + s.w * u, s.y}, Vec2{s.x + s.w * u, s.y + s.h},
+                       Vec2{s.x, s.y + s.h * u}, Vec2{s.x + s.w, s.y + s.h * u}})
+            d.glow(p, r, c, clearOf(c));
+    }
+}
+
 using Painter = void (*)(EffectCanvas&, const EffectFrame&);
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
-        {"bomb1", blastBig},        {"bomb2", blastSmall},       {"Animation1_mid", blastChain},
-        {"hit", hitSpark},          {"eat_item", pickupSparkle}, {"efx_cc_begin", sprintBegin},
-        {"efx_cc_ing", sprintLoop}, {"efx_cc_end", sprintEnd},   {"cc2", labelGlow},
-        {"efx", screenFlash},       {"relive", relive},          {"Animation1_B", bombOverlay},
-        {"role_9", skillOverlay},   {"Animation1", boxOpen},     {"animation_pet_advance", starUp},
+        {"bomb1", blastBig},
+        {"bomb2", blastSmall},
+        {"Animation1_mid", blastChain},
+        {"hit", hitSpark},
+        {"eat_item", pickupSparkle},
+        {"efx_cc_begin", sprintBegin},
+        {"efx_cc_ing", sprintLoop},
+        {"efx_cc_end", sprintEnd},
+        {"cc2", labelGlow},
+        {"efx", screenFlash},
+        {"relive", relive},
+        {"Animation1_B", bombOverlay},
+        {"role_9", skillOverlay},
+        {"Animation1", boxOpen},
+        {"animation_pet_advance", starUp},
+        {"efx_soft", edgeGlow},
+        {"Animation1_B_soft", edgeGlow},
+        {"role_9_soft", edgeGlow},
     };
     return table;
 }

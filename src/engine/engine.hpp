@@ -12,6 +12,7 @@
 #include "engine/contacts.hpp"
 #include "engine/data_error.hpp"
 #include "engine/files.hpp"
+#include "engine/haptics.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
@@ -75,6 +76,7 @@ class Engine {
     std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<AdsProvider> ads;
     std::unique_ptr<HostBridge> host;
+    Haptics haptics;
 
   private:
     void fixedStep();

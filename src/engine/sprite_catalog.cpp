@@ -16,13 +16,19 @@ std::string SpriteCatalog::parse(const std::string& text) {
     });
 }
 
+const std::string& SpriteCatalog::resolve(const std::string& path) const {
+    if (variant_.empty()) return path;
+    auto it = entries_.find(variant_ + "/" + path);
+    return it == entries_.end() ? path : it->first;
+}
+
 std::optional<Vec2> SpriteCatalog::size(const std::string& path) const {
-    auto it = entries_.find(path);
+    auto it = entries_.find(resolve(path));
     if (it == entries_.end()) return std::nullopt;
     return it->second.size;
 }
 
 const SpriteCatalog::Entry* SpriteCatalog::find(const std::string& path) const {
-    auto it = entries_.find(path);
+    auto it = entries_.find(resolve(path));
     return it == entries_.end() ? nullptr : &it->second;
 }

@@ -20,8 +20,14 @@ class SpriteCatalog {
     void add(const std::string& path, Entry e) { entries_[path] = std::move(e); }
     std::optional<Vec2> size(const std::string& path) const;
     const Entry* find(const std::string& path) const;
+    // Art with words drawn in has a variant for each other language under "<variant>/<path>".
+    // While a variant is set, a path that has one stands for it; "" sets none.
+    void setVariant(std::string variant) { variant_ = std::move(variant); }
+    // The catalog path `path` stands for now.
+    const std::string& resolve(const std::string& path) const;
     const std::map<std::string, Entry>& all() const { return entries_; }
 
   private:
     std::map<std::string, Entry> entries_;
+    std::string variant_;
 };

@@ -7,6 +7,7 @@ every module draws with the same hand.
 """
 
 import math
+from contextlib import contextmanager
 from dataclasses import dataclass, field
 
 OUTLINE = "#131b33"
@@ -273,9 +274,46 @@ def glow_oval(c, cx, cy, rx, ry, colour, strength=0.8):
     return oval(cx, cy, rx, ry, g, sw=0)
 
 
+# While the English variants are drawn (english.py), every Chinese word passes through this table.
+_words = None
+
+# Bold Latin letters are about this many em wide; a Chinese character is one em.
+LATIN_EM = 0.64
+
+
+@contextmanager
+def words(table):
+    """Draws every text inside the block in the language of `table` (Chinese text -> its words)."""
+    global _words
+    _words = table
+    try:
+        yield
+    finally:
+        _words = None
+
+
+def has_chinese(s):
+    return any("\u4e00" <= ch <= "\u9fff" for ch in s)
+
+
+def _translated(s, size, sw, font, room):
+    """The words, size, outline and font a text is drawn with in the current language: another
+    language's words shrink until they fit the room the art leaves them (`room` design units
+    wide; without it, the room the Chinese took)."""
+    if _words is None or not has_chinese(s):
+        return s, size, sw, font
+    if s not in _words:
+        raise KeyError(f"no English for the drawn text {s!r}: add it to tools/sprites/english.py")
+    other = _words[s]
+    shrink = min(1.0, (room or size * len(s)) / (LATIN_EM * size * len(other)))
+    return other, size * shrink, None if sw is None else sw * shrink, LATIN_FONT if font == CN_FONT else font
+
+
 def text(x, y, s, size, fill="#ffffff", stroke=OUTLINE, sw=None, font=CN_FONT, anchor="middle",
-         weight="bold", **kw):
-    """Bold text centred on (x, y) with an outline painted under the fill."""
+         weight="bold", room=None, **kw):
+    """Bold text centred on (x, y) with an outline painted under the fill; `room` is the width the
+    art leaves it, for words in another language."""
+    s, size, sw, font = _translated(s, size, sw, font, room)
     if sw is None:
         sw = max(2.0, size * 0.14)
     return el(

@@ -25,6 +25,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import bullets  # noqa: E402
 import enemies  # noqa: E402
+import english  # noqa: E402
 import fx  # noqa: E402
 import items  # noqa: E402
 import maps  # noqa: E402
@@ -44,17 +45,24 @@ class SpriteError(Exception):
 
 
 def collect(modules=MODULES):
-    """Every sprite the modules draw, sorted by path; refuses duplicates and malformed entries."""
+    """Every sprite the modules draw and the English variant of each with words drawn in, sorted by
+    path; refuses duplicates and malformed entries."""
     found = {}
+
+    def add(s):
+        if s.path in found:
+            raise SpriteError(f"sprite path drawn twice: {s.path}")
+        if s.group not in GROUPS:
+            raise SpriteError(f"{s.path}: unknown group {s.group!r}")
+        if not (isinstance(s.width, int) and isinstance(s.height, int) and s.width > 0 and s.height > 0):
+            raise SpriteError(f"{s.path}: size must be positive integers, got {s.width}x{s.height}")
+        found[s.path] = s
+
     for module in modules:
         for s in module.sprites():
-            if s.path in found:
-                raise SpriteError(f"sprite path drawn twice: {s.path}")
-            if s.group not in GROUPS:
-                raise SpriteError(f"{s.path}: unknown group {s.group!r}")
-            if not (isinstance(s.width, int) and isinstance(s.height, int) and s.width > 0 and s.height > 0):
-                raise SpriteError(f"{s.path}: size must be positive integers, got {s.width}x{s.height}")
-            found[s.path] = s
+            add(s)
+    for s in english.variants(modules, list(found.values())):
+        add(s)
     return [found[p] for p in sorted(found)]
 
 

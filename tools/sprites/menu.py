@@ -35,7 +35,7 @@ def _toggle(path, label, pal, desc):
     def draw(c):
         c.add(glossy_button(c, 2, 2, 146, 55, pal))
         c.add(icons.place(_swap(c), 30, 26, 30))
-        c.add(text(88, 25, label, 26, sw=4))
+        c.add(text(88, 25, label, 26, sw=4, room=100))
 
     return sprite(path, 150, 60, MENU, desc, draw)
 

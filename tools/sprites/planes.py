@@ -215,7 +215,7 @@ def _name_plate(k):
         c.add(shape(poly_d([(46, 21), (314, 21), (322, 33), (38, 33)]), "#ffffff", sw=0, opacity=0.14))
         for x in (60, 300):
             c.add(shape(poly_d(star_points(x, 45, 8, 3, n=4, rot=0)), a[0], sw=1.5))
-        c.add(gloss_text(c, 180, 44, NAMES[k], 42, sw=6))
+        c.add(gloss_text(c, 180, 44, NAMES[k], 42, sw=6, room=210))
 
     return sprite(f"plane/ui_role_info{k}_0", 360, 90, "Planes", f"Name plate \u201c{NAMES[k]}\u201d", draw)
 
@@ -245,7 +245,7 @@ def label_button(path, grp, desc, w, h, pal, label, size=None):
 
     def draw(c):
         c.add(glossy_button(c, 2, 2, w - 4, h - 5, pal))
-        c.add(text(w / 2, h * 0.43, label, size or h * 0.46, sw=max(3, h * 0.07)))
+        c.add(text(w / 2, h * 0.43, label, size or h * 0.46, sw=max(3, h * 0.07), room=w - 24))
 
     return sprite(path, w, h, grp, desc, draw)
 

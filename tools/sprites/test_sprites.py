@@ -1,5 +1,6 @@
 """Checks of the sprite tool: the map strip wraps without seams, the committed catalog matches
-the art, and malformed sprite sets are refused with an error naming the sprite.
+the art, malformed sprite sets are refused with an error naming the sprite, and art with Chinese
+words gets its English variant.
 
 Run: python3 -m unittest discover -s tools/sprites
 """
@@ -17,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import make_sprites  # noqa: E402
 import maps  # noqa: E402
-from common import Canvas, Sprite  # noqa: E402
+from common import Canvas, Sprite, has_chinese, sprite, text  # noqa: E402
 
 ASSETS = make_sprites.DEFAULT_OUT
 
@@ -138,6 +139,30 @@ class RefusalTest(unittest.TestCase):
             f.write_bytes(b"GIF89a" + bytes(20))
             with self.assertRaisesRegex(make_sprites.SpriteError, "not a PNG"):
                 make_sprites.png_size(f)
+
+
+def worded_module(word):
+    """A module whose one sprite draws `word`, drawn again on every call as real modules are."""
+    def draw(c):
+        c.add(text(40, 10, word, 20))
+
+    return SimpleNamespace(sprites=lambda: [sprite("ui/word", 80, 20, "UI kit", "", draw)])
+
+
+class EnglishTest(unittest.TestCase):
+    def test_art_with_chinese_words_gets_an_english_variant_beside_it(self):
+        found = {s.path: s for s in make_sprites.collect([worded_module("机库")])}
+        self.assertEqual(set(found), {"ui/word", "en/ui/word"})
+        self.assertIn("机库", found["ui/word"].svg)
+        self.assertIn("Hangar", found["en/ui/word"].svg)
+        self.assertFalse(has_chinese(found["en/ui/word"].svg))
+
+    def test_art_without_words_has_no_variant(self):
+        self.assertEqual([s.path for s in make_sprites.collect([worded_module("MAX")])], ["ui/word"])
+
+    def test_a_chinese_word_without_english_stops_the_tool_naming_it(self):
+        with self.assertRaisesRegex(KeyError, "新词"):
+            make_sprites.collect([worded_module("新词")])
 
 
 if __name__ == "__main__":

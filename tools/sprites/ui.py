@@ -148,7 +148,7 @@ def _select_frame(c):
 
 def _fight_mark(c):
     c.add(shape("M2,6 H58 L50,20 L58,34 H2 Z", c.linear([(0, "#ffb0a0"), (0.5, RED[1]), (1, RED[2])]), sw=2.5))
-    c.add(text(27, 19, "出战", 19, sw=3))
+    c.add(text(27, 19, "出战", 19, sw=3, room=46))
 
 
 def _max_mark(c):
@@ -180,9 +180,10 @@ def _menu_big(label, motif, pal, w, h, size):
         c.add(disc(badge + 8, h / 2, badge - 4, "none", sw=2, stroke=pal[0], stroke_opacity=0.8))
         c.add(icons.place(motif(c), badge + 8, h / 2, badge * 1.5))
         x = (2 * badge + 16 + w - 10) / 2
-        c.add(text(x, h * 0.45, label, size, fill="#ffffff", stroke=pal[2], sw=size * 0.2))
+        room = w - 2 * badge - 40
+        c.add(text(x, h * 0.45, label, size, fill="#ffffff", stroke=pal[2], sw=size * 0.2, room=room))
         c.add(text(x, h * 0.45, label, size, fill=c.linear([(0, "#ffffff"), (1, "#fff2c8" if big else "#e0f4ff")]),
-                   stroke=OUTLINE, sw=size * 0.09))
+                   stroke=OUTLINE, sw=size * 0.09, room=room))
 
     return draw
 
@@ -245,7 +246,7 @@ def _result_title(c):
                             (230 + s * 170, 90)]), c.linear([(0, RED[1]), (1, RED[2])]), sw=3))
     c.add(shape("M50,24 C150,10 310,10 410,24 L400,88 C300,76 160,76 60,88 Z", red, sw=3.5))
     c.add(shape("M62,30 C160,18 300,18 398,30 L396,46 C300,34 160,34 64,46 Z", "#ffffff", sw=0, opacity=0.25))
-    c.add(gloss_text(c, 230, 50, "飞行结束", 50, sw=8))
+    c.add(gloss_text(c, 230, 50, "飞行结束", 50, sw=8, room=300))
     for x in (40, 420):
         c.add(shape(poly_d(star_points(x, 18, 12, 5)), GOLD[1], sw=2.5))
 

@@ -14,9 +14,15 @@ class HeadlessAudio : public AudioBackend {
     };
     void play(AudioSource& s) override;
     void stop(AudioSource& s) override;
+    void setMix(float music, float effects) override { mix_ = {music, effects}; }
     std::vector<Event> take();
     const std::vector<Event>& events() const { return events_; }
+    struct Mix {
+        float music = 1, effects = 1;
+    };
+    Mix mix() const { return mix_; }
 
   private:
     std::vector<Event> events_;
+    Mix mix_;
 };

@@ -40,7 +40,8 @@ static Text label(const std::string& str, int size, Color color) {
     return t;
 }
 
-void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads) {
+void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads,
+                      const Words& words) {
     float t = static_cast<float>(ads.elapsed());
     auto at = [](Vec2 p, float scale = 1) { return Affine::node(p, 0, {scale, scale}); };
     const Color white{1, 1, 1, 1};
@@ -77,7 +78,7 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
     // The banner: what this is, the countdown and the way out.
     d.rect({screen.x, screen.y, screen.w, 150 * view.k},
            {8 / 255.f, 16 / 255.f, 36 / 255.f, 200 / 255.f});
-    r.text(view, label("奖励视频", 40, {1, 0.85f, 0.3f, 1}), {}, at({-150, 510}), 1, 1);
+    r.text(view, label(words.title, 40, {1, 0.85f, 0.3f, 1}), {}, at({-150, 510}), 1, 1);
     Vec2 ring_pos{40, 500};
     float left = static_cast<float>(ads.remaining());
     r.sprite(eng, view, "ui/ring_bg", at(ring_pos, 0.7f), {120, 120}, white);
@@ -87,7 +88,7 @@ void AdsOverlay::draw(Engine& eng, SceneRenderer& r, const View& view, const Loc
            at(ring_pos), 1, 1);
     r.sprite(eng, view, "ui/btn_grey", at(SKIP_POS, pressed_ ? 0.94f : 1.f), SKIP_SIZE,
              pressed_ ? Color{180 / 255.f, 180 / 255.f, 180 / 255.f, 1} : white);
-    r.text(view, label("跳过", 32, {1, 1, 1, 1}), {}, at(SKIP_POS), 1, 1);
-    r.text(view, label("看完视频即可领取奖励", 30, {1, 1, 1, 1}), {}, at({0, -500}), 1, 1);
+    r.text(view, label(words.skip, 32, {1, 1, 1, 1}), {}, at(SKIP_POS), 1, 1);
+    r.text(view, label(words.hint, 30, {1, 1, 1, 1}), {}, at({0, -500}), 1, 1);
     r.flush();
 }

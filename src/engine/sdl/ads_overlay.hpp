@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 
@@ -12,7 +14,14 @@ class AdsOverlay {
   public:
     // Routes a pointer event to the overlay; a release on the skip button skips the video.
     void pointer(Engine& eng, LocalAds& ads, Input::Phase phase, Vec2 screen);
-    void draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads);
+    // What the overlay says, in the game's language.
+    struct Words {
+        std::string title;  // over the video
+        std::string skip;   // on the skip button
+        std::string hint;   // under the video
+    };
+    void draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads,
+              const Words& words);
 
     // Where the skip button sits, in scene units.
     static constexpr Vec2 SKIP_POS{220, 500};

@@ -70,17 +70,18 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
 }
 
-static int volumeOf(const AudioSource& s) {
-    return static_cast<int>(std::clamp(s.volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+static int mixed(float volume, float mix) {
+    return static_cast<int>(std::clamp(volume * mix, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
 void SdlAudio::play(AudioSource& s) {
     s.playing = true;
     if (isMusic(s)) {
         if (Mix_Music* m = mixer_.music(s.clip)) {
-            Mix_VolumeMusic(volumeOf(s));
+            Mix_VolumeMusic(mixed(s.volume, music_mix_));
             Mix_PlayMusic(m, -1);
             music_owner_ = &s;
+            music_volume_ = s.volume;
         }
         return;
     }
@@ -89,13 +90,23 @@ void SdlAudio::play(AudioSource& s) {
     // A source plays one sound at a time: played again, it starts over on its own channel
     // instead of stacking (a strike's five sirens would sound as one loud chord).
     int own = -1;
-    if (auto it = channels_.find(&s);
-        it != channels_.end() && Mix_Playing(it->second) && Mix_GetChunk(it->second) == c)
-        own = it->second;
+    if (auto it = channels_.find(&s); it != channels_.end() && Mix_Playing(it->second.channel) &&
+                                      Mix_GetChunk(it->second.channel) == c)
+        own = it->second.channel;
     int ch = Mix_PlayChannel(own, c, 0);
     if (ch < 0) return;
-    Mix_Volume(ch, volumeOf(s));
-    channels_[&s] = ch;
+    Mix_Volume(ch, mixed(s.volume, effects_mix_));
+    // A channel plays one sound at a time: whatever it played before has ended.
+    std::erase_if(channels_, [ch](const auto& entry) { return entry.second.channel == ch; });
+    channels_[&s] = {ch, s.volume};
+}
+
+void SdlAudio::setMix(float music, float effects) {
+    music_mix_ = music;
+    effects_mix_ = effects;
+    if (!mixer_.open()) return;
+    if (music_owner_) Mix_VolumeMusic(mixed(music_volume_, music_mix_));
+    for (auto& [source, c] : channels_) Mix_Volume(c.channel, mixed(c.volume, effects_mix_));
 }
 
 void SdlAudio::stop(AudioSource& s) {
@@ -109,7 +120,7 @@ void SdlAudio::stop(AudioSource& s) {
     auto it = channels_.find(&s);
     if (it == channels_.end()) return;
     // The channel may have moved on to another sound since.
-    if (Mix_Playing(it->second) && Mix_GetChunk(it->second) == mixer_.chunk(s.clip))
-        Mix_HaltChannel(it->second);
+    int ch = it->second.channel;
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == mixer_.chunk(s.clip)) Mix_HaltChannel(ch);
     channels_.erase(it);
 }

@@ -44,6 +44,7 @@ class SdlAudio : public AudioBackend {
     ~SdlAudio() override;
     void play(AudioSource& s) override;
     void stop(AudioSource& s) override;
+    void setMix(float music, float effects) override;
 
     static bool isMusic(const AudioSource& s);
 
@@ -51,5 +52,11 @@ class SdlAudio : public AudioBackend {
     Mixer& mixer_;
     // Sources are only compared, never reached through these: they may have died.
     const AudioSource* music_owner_ = nullptr;
-    std::map<const AudioSource*, int> channels_;
+    float music_volume_ = 1;  // the owner's own volume
+    struct Channel {
+        int channel;
+        float volume;  // the source's own volume
+    };
+    std::map<const AudioSource*, Channel> channels_;
+    float music_mix_ = 1, effects_mix_ = 1;
 };

@@ -155,7 +155,7 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
 const AtlasRegion* SpriteTextures::get(const std::string& path, const SpriteCatalog& catalog,
                                        Log& log) {
     if (!built_) build(catalog, log);
-    if (auto it = regions_.find(path); it != regions_.end()) return &it->second;
+    if (auto it = regions_.find(catalog.resolve(path)); it != regions_.end()) return &it->second;
     if (missing_.insert(path).second)
         log.warn("sprite not drawn: " + (catalog.find(path)
                                              ? path + " has no art"

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/core/table_check.hpp"
 
 void App::awake() {
@@ -36,7 +37,7 @@ void App::loadNextTable() {
             return;
         }
         Engine& eng = Engine::get();
-        std::string shown = "数据表有误，游戏无法开始：";
+        std::string shown = strings::text("boot.bad_tables");
         for (size_t i = 0; i < data_problems.size(); ++i) {
             eng.log.warn("data table: " + data_problems[i]);
             if (i < 12) shown += "\n" + data_problems[i];

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/cells.hpp"
+#include "game/core/options.hpp"
 
 // The two settings among the launch values of app_fields.hpp: from the environment, else the
 // documented defaults.
@@ -61,6 +62,7 @@ static int savedIn(const std::string& key, int first_launch, int lo, int hi) {
 void App::loadSaved() {
     Prefs& p = Engine::get().prefs;
     constexpr int MOST = std::numeric_limits<int>::max();
+    options::load();
     is_sound = p.getInt("is_sound", 1);
     plane_index = savedIn("plane_index", 0, 0, PLANE_NUM - 1);
     total_gold = p.getInt("total_gold", 2000);

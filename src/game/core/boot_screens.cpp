@@ -7,8 +7,8 @@ void buildBootScreens(Node& root, App& app) {
     kit::veil(ts, 0.5f);
     kit::image(ts, "panel", "ui/panel_small", {0, 0});
     kit::text(ts, "txt_info", "", {0, 40}, 30, kit::WHITE, {420, 160});
-    kit::button(ts, "btn_close", "ui/btn_yellow", {0, -90}, [] { App::btnTS_close(); }, "确定",
-                {200, 72});
+    kit::button(ts, "btn_close", "ui/btn_yellow", {0, -90}, [] { App::btnTS_close(); },
+                Say{"common.ok"}, {200, 72});
     app.ui_ts = &ts;
 
     Node& logo = kit::screen(root, "ui_logo");
@@ -20,7 +20,7 @@ void buildBootScreens(Node& root, App& app) {
     Node& load = kit::screen(root, "ui_load");
     Node& cover = kit::image(load, "cover", "ui/loading", {0, 0}, {DESIGN_W, DESIGN_H});
     cover.image->raycast = true;
-    kit::text(load, "txt_loading", "加载中…", {0, -420}, 30, kit::CYAN);
+    kit::text(load, "txt_loading", Say{"boot.loading"}, {0, -420}, 30, kit::CYAN);
     Node& err = kit::text(load, "txt_error", "", {0, -60}, 22, {1, 0.45f, 0.4f, 1}, {600, 700});
     err.text->align = TextAlign::Left;
     err.setShown(false);

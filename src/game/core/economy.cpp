@@ -4,6 +4,7 @@
 #include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 
 // Balances saturate instead of wrapping to a negative value; payments are checked by callers.
 void App::addMoney(int kind, int num) {
@@ -51,9 +52,11 @@ std::vector<int> App::getPlaneSkill(int plane) {
 }
 
 std::string App::getPlaneStr_name(int plane) {
-    if (plane_data.cell(cells::plane::skills, plane) == "x") return "无";
+    if (plane_data.cell(cells::plane::skills, plane) == "x")
+        return strings::text("hangar.no_skill");
     std::string out;
-    for (int id : getPlaneSkill(plane)) out += skill_data.cell(cells::skill::name, id - 1) + " ";
+    for (int id : getPlaneSkill(plane))
+        out += strings::cell(TableId::skill_data, cells::skill::name, id - 1) + " ";
     return out;
 }
 
@@ -106,7 +109,7 @@ std::string App::getJsySkInfo(int page, int num, int star) {
                           " stars, not " + std::to_string(star));
     int s = star < 0 ? 0 : star;
     auto part = [s](CellRow r) {
-        const std::string& tpl = jsy_skill_data.cell(r, ps::text);
+        std::string tpl = strings::cell(TableId::jsy_skill_data, r, ps::text.col);
         auto slash = tpl.find('/');
         if (slash == std::string::npos)
             throw DataError(jsy_skill_data.name, r.row, ps::text.col, "no '/'");

@@ -25,6 +25,13 @@ Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 p
     return n;
 }
 
+Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_size, Color color,
+           Vec2 box) {
+    Node& n = text(parent, name, std::string{}, pos, font_size, color, box);
+    strings::say(n, std::move(say));
+    return n;
+}
+
 static AudioSource* click_sound = nullptr;
 
 void setClickSound(AudioSource* source) {
@@ -39,6 +46,13 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
         handler();
     });
     if (!label.empty()) text(n, "label", label, {0, 0}, font_size, WHITE, n.size);
+    return n;
+}
+
+Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+             std::function<void()> on_click, Say label, Vec2 size, int font_size) {
+    Node& n = button(parent, name, sprite, pos, std::move(on_click), std::string{}, size);
+    text(n, "label", std::move(label), {0, 0}, font_size, WHITE, n.size);
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/core/strings.hpp"
 
 // Small builders for screen layouts, so that every screen shares one look. Positions are local
 // design units (origin at the parent's centre, y up); a zero size takes the sprite's own.
@@ -19,12 +20,17 @@ Node& image(Node& parent, const std::string& name, const std::string& sprite, Ve
             Vec2 size = {});
 Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 pos,
            int font_size = 28, Color color = WHITE, Vec2 box = {400, 50});
+// A text showing a string-table entry, in the language of the moment.
+Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_size = 28,
+           Color color = WHITE, Vec2 box = {400, 50});
 // The soft click every kit button makes when pressed (while sound is on).
 void setClickSound(AudioSource* source);
 // A button drawn with a sprite and an optional label on top (child "label").
 Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
              std::function<void()> on_click, const std::string& label = {}, Vec2 size = {},
              int font_size = 30);
+Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+             std::function<void()> on_click, Say label, Vec2 size = {}, int font_size = 30);
 // A full-screen dark veil that swallows touches, for overlays and dialogs.
 Node& veil(Node& parent, float alpha = 0.6f);
 // A screen or overlay root: a full-screen node of its own.

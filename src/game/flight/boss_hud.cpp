@@ -66,7 +66,7 @@ Node& buildBossHud(Node& screen) {
 
     // Under the counters and clear of the boss's guns, over the hull it parks with.
     Node& gauge = kit::group(holder, "boss_gauge", {20, 362});
-    kit::text(gauge, "label", "首领", {-200, 0}, 24, {1.f, 0.45f, 0.35f, 1}, {70, 32});
+    kit::text(gauge, "label", Say{"flight.boss"}, {-200, 0}, 24, {1.f, 0.45f, 0.35f, 1}, {70, 32});
     kit::image(gauge, "bg", "ui/bar_bg", {0, 0}, {320, 26});
     Node& fill = kit::image(gauge, "fill", "ui/hp_bar_fill", {0, 0}, {310, 16});
     fill.image->fill_method = FillMethod::Horizontal;
@@ -77,8 +77,9 @@ Node& buildBossHud(Node& screen) {
     band(banner, "band", {0, 0}, {DESIGN_W, 120}, BANNER_RED);
     band(banner, "edge_top", {0, 60}, {DESIGN_W, 4}, BANNER_EDGE);
     band(banner, "edge_bottom", {0, -60}, {DESIGN_W, 4}, BANNER_EDGE);
-    kit::text(banner, "title", "警 告", {0, 18}, 52, {1.f, 0.9f, 0.85f, 1}, {400, 64});
-    kit::text(banner, "subtitle", "首领战舰来袭", {0, -32}, 28, kit::GOLD, {400, 40});
+    kit::text(banner, "title", Say{"flight.boss_warning"}, {0, 18}, 52, {1.f, 0.9f, 0.85f, 1},
+              {400, 64});
+    kit::text(banner, "subtitle", Say{"flight.boss_incoming"}, {0, -32}, 28, kit::GOLD, {400, 40});
     banner.setShown(false);
 
     hud.gauge = &gauge;

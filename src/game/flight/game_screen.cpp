@@ -2,9 +2,11 @@
 
 #include "engine/engine.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/core/volume_row.hpp"
 #include "game/flight/boss_hud.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
+#include "game/flight/hand_side.hpp"
 #include "game/flight/press.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/flight/ui_game.hpp"
@@ -124,6 +126,7 @@ void buildControls(Node& s, UI_Game& c) {
     Node& item1 = kit::button(s, "btn_item1", "ui/btn_item1", {240, -480}, [&c] { c.btnItem(1); });
     c.txt_item2_num = &kit::text(item1, "txt_item2_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
     kit::button(s, "btn_pause", "ui/btn_pause", {270, 520}, [&c] { c.btnPause(0); });
+    s.add<HandSide>(std::array<Node*, 4>{&item0, &item1, c.btn_start, c.btn_skill});
 }
 
 void buildPanels(Node& s, UI_Game& c) {
@@ -142,28 +145,31 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& relive = kit::screen(s, "relive_layer");
     kit::veil(relive);
     kit::image(relive, "panel", "ui/panel", {0, 0}, {500, 380}).image->slice = 30;
-    kit::text(relive, "title", "复活继续飞行?", {0, 125}, 36, kit::GOLD);
+    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::GOLD);
     Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
                             [&c] { c.btnRelive(1); }, "", {190, 80});
     kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
     kit::text(pay, "txt_price", "50", {20, 0}, 30, kit::WHITE, {90, 40});
     Node& video = kit::button(
-        relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); }, "观看视频",
-        {190, 80}, 26);
+        relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); },
+        Say{"common.watch_video"}, {190, 80}, 26);
     kit::image(video, "badge", "ui/video_badge", {-80, 30});
-    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); }, "放弃",
-                {190, 70});
+    kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); },
+                Say{"flight.give_up"}, {190, 70});
     c.relive_layer = &relive;
 
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
     kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
-    kit::text(pause, "title", "暂停", {0, 180}, 40, kit::WHITE);
-    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); }, "继续",
-                {220, 80});
-    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); }, "结束飞行",
-                {220, 80});
+    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::WHITE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); },
+                Say{"flight.resume"}, {220, 80});
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },
+                Say{"flight.quit"}, {220, 80});
     kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
+    kit::image(pause, "panel_volume", "ui/panel", {0, -370}, {540, 200}).image->slice = 30;
+    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -325});
+    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -415});
     c.pause_layer = &pause;
 }
 

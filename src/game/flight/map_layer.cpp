@@ -1,13 +1,14 @@
 #include "game/flight/map_layer.hpp"
 
 #include "engine/engine.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/ui_game.hpp"
 
 MapLayer::MapLayer() : lastTime(Engine::get().time.real_time) {}
 
 // The countdown runs at time scale 0, so the shake is counted in frames, not fixed steps.
 void MapLayer::frameTick() {
-    if (UI_Game::dead_state == 1) {
+    if (UI_Game::dead_state == 1 && !options::get().reduce_flash) {
         ++map_move_index;
         node().pos = {offx[(map_move_index / 2) % 2], 0, 0};
     } else {

@@ -5,7 +5,9 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/flight_kit.hpp"
+#include "game/flight/hand_side.hpp"
 #include "game/flight/sp_role.hpp"
 
 void UI_Game::resetStatics() {
@@ -46,6 +48,9 @@ void UI_Game::init() {
 
     for (Node* n : {hit_kuang, relive_layer, skill_layer, bomb_layer, pause_layer})
         n->setShown(false);
+    node().get<HandSide>()->place();
+    // For fewer flashes the red hit frame only tints the edges.
+    hit_kuang->image->color.a = options::get().reduce_flash ? 0.35f : 1.f;
     dead_state = 0;
     can_relive_num = 0;
 

@@ -3,6 +3,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/hit_kuang.hpp"
 #include "game/flight/sp_enemy.hpp"
@@ -43,6 +44,7 @@ void UI_Game::dealDead(int t_delhp) {
     eng.log.info("dealDead");
     hit_kuang->setShown(true);
     if (HitKuang* frame = hit_kuang->get<HitKuang>()) frame->show();
+    options::buzz();
     role_hp -= t_delhp;
     dealHp();
     if (role_hp > 0) return;

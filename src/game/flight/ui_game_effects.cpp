@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/efx.hpp"
 #include "game/flight/efx_relive.hpp"
 #include "game/flight/flight_kit.hpp"
@@ -20,7 +21,7 @@ void UI_Game::addTxtEfx(int index, float mx, float my) {
 }
 
 void UI_Game::addScreenEfx() {
-    if (sp_role) spawnEfx("pre/efx_screen", game_layer, sp_role->pos, "efx");
+    if (sp_role) spawnEfx("pre/efx_screen", game_layer, sp_role->pos, options::flashClip("efx"));
 }
 
 void UI_Game::addEfx_relive() {

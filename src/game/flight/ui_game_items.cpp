@@ -4,6 +4,7 @@
 #include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/bomb_layer.hpp"
 #include "game/flight/efx.hpp"
 #include "game/flight/flight_kit.hpp"
@@ -176,6 +177,7 @@ void UI_Game::dealZhaDan() {
 }
 
 void UI_Game::dealZhaDanEx() {
+    options::buzz();
     in_skill_item2 = true;
     skill_item2_time = 0;
     no_enemy_time = 1;

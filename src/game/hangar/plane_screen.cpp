@@ -24,7 +24,7 @@ static void buildPlaneButtons(Node& s, UI_Plane& c) {
 }
 
 static void buildFigures(Node& s, UI_Plane& c) {
-    kit::text(s, "lbl_atk", "战力", {-210, 433}, 30, kit::DIM_TEXT, {100, 44});
+    kit::text(s, "lbl_atk", Say{"hangar.power"}, {-210, 433}, 30, kit::DIM_TEXT, {100, 44});
     c.txt_value[0] = &kit::text(s, "txt_value0", "", {-90, 433}, 40, kit::GOLD, {180, 50});
     c.img_lv_max = &kit::image(s, "img_lv_max", "ui/max_mark", {110, 433}, {96, 48});
 
@@ -36,14 +36,14 @@ static void buildFigures(Node& s, UI_Plane& c) {
     kit::text(plate, "txt_skill1", "", {60, -92}, 20, kit::CYAN, {480, 30});
     c.img_name = &plate;
 
-    kit::text(s, "lbl_hp", "生命", {-250, -135}, 24, kit::DIM_TEXT, {80, 36});
+    kit::text(s, "lbl_hp", Say{"hangar.hp"}, {-250, -135}, 24, kit::DIM_TEXT, {80, 36});
     for (int j = 0; j < 5; ++j) {
         Node& slot = kit::image(s, "hp_slot" + std::to_string(j), "plane/plane_blood0",
                                 {-185.f + 42.f * j, -135});
         c.img_hp[j] = &kit::image(slot, "img_hp", "plane/plane_blood1", {0, 0});
     }
 
-    kit::text(s, "lbl_bar", "攻击", {-250, -180}, 24, kit::DIM_TEXT, {80, 36});
+    kit::text(s, "lbl_bar", Say{"hangar.attack"}, {-250, -180}, 24, kit::DIM_TEXT, {80, 36});
     // The bar's length shows the plane's maximum attack: it grows from its left end.
     Node& bar = kit::group(s, "atk_bar", {-180, -180});
     c.img_atk0 = &kit::image(bar, "img_atk0", "ui/bar_bg", {180, 0}, {360, 26});
@@ -69,22 +69,22 @@ static void buildActions(Node& s, UI_Plane& c) {
     need.text->align = TextAlign::Left;
     c.img_money = &money;
     c.btn_fight = &kit::button(s, "btn_fight", "ui/btn_blue", {220, -330}, [&c] { c.btnFight(); },
-                               "出战", {160, 64});
+                               Say{"common.fly"}, {160, 64});
 
     c.btn_buy = &kit::button(s, "btn_buy", "plane/btn_buy_role", {0, -410}, [&c] { c.btnBuy(); });
-    c.btn_up = &kit::button(s, "btn_up", "ui/btn_green", {-120, -410}, [&c] { c.btnUp(0); }, "升级",
-                            {200, 72});
+    c.btn_up = &kit::button(s, "btn_up", "ui/btn_green", {-120, -410}, [&c] { c.btnUp(0); },
+                            Say{"hangar.level_up"}, {200, 72});
     c.btn_up10 = &kit::button(s, "btn_up10", "ui/btn_yellow", {120, -410}, [&c] { c.btnUp(1); },
-                              "连升10级", {200, 72});
+                              Say{"hangar.level_up10"}, {200, 72});
     c.img_max = &kit::image(s, "img_max", "ui/max_mark", {0, -410});
-    c.uping = &kit::text(s, "uping", "升级中...", {0, -452}, 22, kit::CYAN, {200, 30});
+    c.uping = &kit::text(s, "uping", Say{"hangar.upgrading"}, {0, -452}, 22, kit::CYAN, {200, 30});
 }
 
 static void buildFreeGold(Node& s, UI_Plane& c) {
     // The chest fills the button's left; its label and the rewards left share the right.
     Node& video = kit::button(s, "btn_video_free", "menu/free_get_gold0", {215, 235},
                               [&c] { c.btnVideo(); }, {}, {200, 92});
-    kit::text(video, "txt_label", "免费金币", {40, 16}, 20, kit::GOLD, {100, 28});
+    kit::text(video, "txt_label", Say{"common.free_gold"}, {40, 16}, 20, kit::GOLD, {100, 28});
     kit::text(video, "txt_num", "", {40, -18}, 22, kit::WHITE, {100, 28});
     kit::text(video, "txt_time", "", {0, -62}, 20, kit::CYAN, {160, 28});
     c.btn_video_free = &video;
@@ -99,7 +99,7 @@ static void buildSkillsPanel(Node& s, UI_Plane& c) {
     kit::text(name, "txt_level", "", {0, -60}, 24, kit::WHITE, {260, 34});
     kit::image(layer, "star", "ui/star", {-10, 170}, {30, 30});
     kit::text(layer, "txt_star", "", {30, 170}, 26, kit::GOLD, {60, 36});
-    kit::text(layer, "txt_no", "无", {0, 60}, 30, kit::DIM_TEXT);
+    kit::text(layer, "txt_no", Say{"common.none"}, {0, 60}, 30, kit::DIM_TEXT);
     for (int i = 0; i < 4; ++i) {
         Node& line = kit::text(layer, "txt_skill" + std::to_string(i), "", {0, 90.f - 100.f * i},
                                26, kit::GOLD, {480, 36});
@@ -121,7 +121,8 @@ Node& buildPlaneScreen(Node& root) {
     c.btn_left = &kit::button(s, "btn_left", "ui/arrow_left", {-270, 75}, [&c] { c.btnLR(0); });
     c.btn_right = &kit::button(s, "btn_right", "ui/arrow_right", {270, 75}, [&c] { c.btnLR(1); });
     kit::button(
-        s, "btn_info", "ui/btn_blue", {250, 433}, [&c] { c.btnInfo(); }, "技能", {110, 56}, 26);
+        s, "btn_info", "ui/btn_blue", {250, 433}, [&c] { c.btnInfo(); }, Say{"hangar.skills"},
+        {110, 56}, 26);
     kit::button(s, "btn_pet", "ui/menu_locked", {-255, 250}, [&c] { c.btnPet(); }, {}, {80, 80});
     buildFigures(s, c);
     buildActions(s, c);

@@ -2,6 +2,7 @@
 
 #include "engine/bad_argument.hpp"
 #include "engine/engine.hpp"
+#include "game/core/strings.hpp"
 #include "game/hangar/btn_plane.hpp"
 
 int UI_Plane::shownRow(CellRow row) {
@@ -40,7 +41,8 @@ void UI_Plane::dealInfo() {
     img_name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
     img_name->find("txt_level")->text->str = "Lv. " + std::to_string(shown_level) + "/" + cap;
     img_name->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
-    img_name->find("txt_info")->text->str = App::plane_data.cell(cells::plane::desc, s);
+    img_name->find("txt_info")->text->str =
+        strings::cell(TableId::plane_data, cells::plane::desc, s);
     img_name->find("txt_skill1")->text->str = App::getPlaneStr_name(s);
 
     int pips = shownRow(cells::plane::hp);
@@ -63,12 +65,12 @@ void UI_Plane::dealInfo() {
 
     int bonus = App::jsy_add_fly_atk;
     long long power = static_cast<long long>(attack) * (bonus + 100) / 100;
-    std::string line = "战机战力 " + std::to_string(power);
+    std::string line = strings::text("hangar.plane_power", {std::to_string(power)});
     if (bonus > 0) line += " (+" + std::to_string(bonus) + "%)";
     txt_value[1]->text->str = line;
-    txt_value[2]->text->str = "僚机战力 " + std::to_string(0);
+    txt_value[2]->text->str = strings::text("hangar.wing_power", {std::to_string(0)});
     txt_value[3]->text->str =
-        "金币加成 " + std::to_string(shownRow(cells::plane::gold_bonus)) + "%";
+        strings::text("hangar.gold_bonus", {std::to_string(shownRow(cells::plane::gold_bonus))});
 
     if (App::plane_open[s] != 0)
         dealOwned(attack);

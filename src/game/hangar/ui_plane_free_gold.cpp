@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/countdown_text.hpp"
+#include "game/core/strings.hpp"
 #include "game/hangar/ui_plane.hpp"
 
 // The hangar's timed free gold: a rewarded video pays gold by the best plane's level, then the
@@ -33,7 +34,7 @@ void UI_Plane::frameTick() {
 
 void UI_Plane::btnVideo() {
     if (App::free_gold_state0 != 0) {
-        App::makeTS("冷却中，倒计时结束后可获得。");
+        App::makeTS(strings::text("hangar.cooling"));
         return;
     }
     App::ShowRewardVideo(1);
@@ -46,6 +47,6 @@ void UI_Plane::makeFreeGold() {
     int gold = static_cast<int>(
         std::min<int64_t>(static_cast<int64_t>(best + 1) / 10 * PER_TEN_LEVELS + BASE, MOST));
     App::addMoney(0, gold);
-    App::makeTS("获得 " + std::to_string(gold) + "金币");
+    App::makeTS(strings::text("common.got_gold", {std::to_string(gold)}));
     dealPlane();
 }

@@ -1,5 +1,6 @@
 #include "engine/data_error.hpp"
 #include "engine/node.hpp"
+#include "game/core/strings.hpp"
 #include "game/hangar/ui_plane.hpp"
 
 // The skills panel of the plane on display.
@@ -30,8 +31,9 @@ void UI_Plane::btnInfo() {
         Node* line = info_layer->find("txt_skill" + std::to_string(i));
         int column = skills[i] - 1;
         line->setShown(true);
-        line->text->str = App::skill_data.cell(cells::skill::name, column) + ":";
-        line->find("txt")->text->str = App::skill_data.cell(cells::skill::desc, column);
+        line->text->str = strings::cell(TableId::skill_data, cells::skill::name, column) + ":";
+        line->find("txt")->text->str =
+            strings::cell(TableId::skill_data, cells::skill::desc, column);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
+#include "game/core/strings.hpp"
 
 void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
@@ -36,7 +37,7 @@ void UI_Menu::btnPress(int index) {
             App::open(ScreenId::ui_jsy);
             break;
         default:
-            App::makeTS("暂未开启，敬请期待！");
+            App::makeTS(strings::text("menu.coming_soon"));
     }
 }
 
@@ -54,7 +55,7 @@ void UI_Menu::refrushFreeGold() {
     if (offer_.usedUp()) {
         txt0->setShown(false);
         count->setShown(true);
-        count->text->str = "今日次数已用完";
+        strings::say(*count, {"common.used_up_today"});
         time->setShown(false);
         return;
     }
@@ -64,7 +65,7 @@ void UI_Menu::refrushFreeGold() {
         txt0->setShown(true);
         time->setShown(false);
         count->setShown(true);
-        count->text->str = "今日剩余: " + std::to_string(offer_.leftToday()) + "次";
+        strings::say(*count, {"menu.videos_left", {std::to_string(offer_.leftToday())}});
         return;
     }
     // The frame it runs out still reads 00:00 on the dimmed button; the next redraw shows it ready.

@@ -9,7 +9,7 @@ Node& buildGoldShop(Node& root) {
     UI_Gold& c = s.add<UI_Gold>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 760});
-    kit::text(s, "title", "金币商店", {0, 320}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"money.gold_shop"}, {0, 320}, 40, kit::GOLD);
     for (int i = 0; i < 3; ++i) {
         Node& card = kit::image(s, "offer" + std::to_string(i), "ui/card", {0, 170.f - i * 190.f},
                                 {500, 170});
@@ -29,8 +29,8 @@ Node& buildDiamondScreen(Node& root) {
     UI_Diamond& c = s.add<UI_Diamond>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 760});
-    kit::text(s, "title", "免费钻石", {0, 320}, 40, kit::CYAN);
-    kit::text(s, "hint", "观看视频，随机获得钻石", {0, 260}, 26, kit::DIM_TEXT, {480, 40});
+    kit::text(s, "title", Say{"money.free_diamonds"}, {0, 320}, 40, kit::CYAN);
+    kit::text(s, "hint", Say{"money.diamond_hint"}, {0, 260}, 26, kit::DIM_TEXT, {480, 40});
     for (int t = 0; t < 4; ++t) {
         float x = (t % 2) * 240.f - 120.f, y = 120.f - (t / 2) * 210.f;
         Node& tier =
@@ -41,7 +41,7 @@ Node& buildDiamondScreen(Node& root) {
         c.img_diamond[t] = &tier;
     }
     c.btn_free = &kit::button(s, "btn_free", "ui/btn_green", {0, -250}, [&c] { c.btnFree(); },
-                              "观看视频", {260, 84});
+                              Say{"common.watch_video"}, {260, 84});
     kit::image(*c.btn_free, "badge", "ui/video_badge", {-150, 30});
     c.txt_count = &kit::text(s, "txt_count", "", {0, -330}, 26);
     kit::button(s, "btn_close", "ui/btn_close", {250, 350}, [&c] { c.btnClose(); });
@@ -53,13 +53,14 @@ Node& buildFreeBox(Node& root) {
     UI_FreeBox& c = s.add<UI_FreeBox>();
     kit::veil(s, 0.7f);
     kit::image(s, "panel", "ui/panel", {0, 0}, {540, 640});
-    kit::text(s, "title", "免费宝箱", {0, 260}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"money.free_box"}, {0, 260}, 40, kit::GOLD);
     kit::image(s, "chest", "item/box", {0, 110}, {200, 175});
     kit::image(s, "icon", "ui/icon_gold", {-70, -40});
     c.txt_gold = &kit::text(s, "txt_gold", "", {30, -40}, 48, kit::GOLD, {200, 60});
     c.txt_today = &kit::text(s, "txt_today", "", {0, -110}, 26, kit::CYAN);
     c.txt_bihzong = &kit::text(s, "txt_bihzong", "", {0, -150}, 26, kit::GOLD);
     c.txt_count = &kit::text(s, "txt_count", "", {0, 200}, 24, kit::DIM_TEXT);
-    kit::button(s, "btn_get", "ui/btn_yellow", {0, -240}, [&c] { c.btnGet(); }, "领取", {220, 80});
+    kit::button(s, "btn_get", "ui/btn_yellow", {0, -240}, [&c] { c.btnGet(); }, Say{"common.claim"},
+                {220, 80});
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/money/ui_gold.hpp"
 
 void UI_Diamond::dealUI() {
@@ -14,11 +15,11 @@ void UI_Diamond::dealUI() {
     }
     if (App::free_diamond_count > VIDEOS_PER_DAY - 1) {
         btn_free->setShown(false);
-        txt_count->text->str = "今日次数已用完";
+        strings::say(*txt_count, {"common.used_up_today"});
     } else {
         btn_free->setShown(true);
-        txt_count->text->str =
-            "今日剩余: " + std::to_string(VIDEOS_PER_DAY - App::free_diamond_count) + "/10";
+        strings::say(*txt_count, {"money.diamonds_left",
+                                  {std::to_string(VIDEOS_PER_DAY - App::free_diamond_count)}});
     }
 }
 
@@ -39,7 +40,7 @@ void UI_Diamond::getFreeDiamond() {
     int amount =
         App::diamond_data.cellInt(cells::diamond::diamonds, App::RandomSortList(tiers).front());
     App::addMoney(1, amount);
-    App::makeTS("获得 " + std::to_string(amount) + "钻石");
+    App::makeTS(strings::text("money.got_diamonds", {std::to_string(amount)}));
     refreshScreenBalances();
 }
 

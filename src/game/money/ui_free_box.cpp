@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 
 void UI_FreeBox::init() {
     Engine& eng = Engine::get();
@@ -14,7 +15,7 @@ void UI_FreeBox::init() {
                              all.cellInt(cells::all::free_box_jackpot_draw_max) + 1);
         eng.prefs.setInt("free_gold_baoji_count", App::free_gold_baoji_count);
     }
-    txt_count->text->str = "今日已开奖: " + std::to_string(App::free_gold_count1);
+    strings::say(*txt_count, {"money.box_opened", {std::to_string(App::free_gold_count1)}});
     if (App::free_gold_count1 == App::free_gold_baoji_count) {
         txt_today->setShown(false);
         txt_bihzong->setShown(false);
@@ -22,9 +23,11 @@ void UI_FreeBox::init() {
     } else {
         txt_today->setShown(true);
         txt_bihzong->setShown(true);
-        txt_today->text->str = "今日第" + std::to_string(App::free_gold_baoji_count) + "次开奖";
-        txt_bihzong->text->str =
-            "必中 " + std::to_string(all.cellInt(cells::all::free_box_jackpot_gold)) + " 金币";
+        strings::say(*txt_today,
+                     {"money.box_jackpot_draw", {std::to_string(App::free_gold_baoji_count)}});
+        strings::say(*txt_bihzong,
+                     {"money.box_jackpot_gold",
+                      {std::to_string(all.cellInt(cells::all::free_box_jackpot_gold))}});
     }
     txt_gold->text->str = std::to_string(gold);
     App::addMoney(0, gold);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 
 void refreshScreenBalances() {
     App::screen(ScreenId::ui_plane).dealMoney();
@@ -25,7 +26,7 @@ void UI_Gold::btnPress(int index) {
     }
     App::addMoney(1, -t_need_dia[index]);
     App::addMoney(0, t_get_gold[index]);
-    App::makeTS("获得 " + std::to_string(t_get_gold[index]) + "金币");
+    App::makeTS(strings::text("common.got_gold", {std::to_string(t_get_gold[index])}));
     refreshScreenBalances();
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
+#include "game/pilots/ui_jsy.hpp"
 
 void ImgJsySoul::init() {
     Engine& eng = Engine::get();
@@ -11,8 +13,8 @@ void ImgJsySoul::init() {
     soul_num = 1;
     if (img_head) img_head->image->sprite = "jsy/icon_jsy" + std::to_string(soul_index + 1);
     if (txt_name)
-        txt_name->text->str = App::jsy_info_data.cell(cells::pilot::name, soul_index) + "光辉 x " +
-                              std::to_string(soul_num);
+        strings::say(*txt_name,
+                     {"pilots.glory_count", {jsy::name(soul_index), std::to_string(soul_num)}});
     App::jsy_soul[soul_index] = saturatingAdd(App::jsy_soul[soul_index], 1);
     eng.prefs.setInt("jsy_soul" + std::to_string(soul_index), App::jsy_soul[soul_index]);
 }

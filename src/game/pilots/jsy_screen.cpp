@@ -11,7 +11,7 @@ namespace {
 
 using Click = std::function<void()>;
 
-Node& overlay(Node& parent, const std::string& name, Vec2 panel_size, const std::string& title) {
+Node& overlay(Node& parent, const std::string& name, Vec2 panel_size, const Say& title) {
     Node& o = kit::screen(parent, name);
     kit::veil(o);
     kit::image(o, "panel", "ui/panel", {0, 0}, panel_size);
@@ -35,7 +35,7 @@ Node& skillLine(Node& parent, const std::string& name, Vec2 pos) {
 
 // A small question with a cancel and a confirm button; `lines` text nodes sit above them.
 Node& question(Node& parent, const std::string& name, std::initializer_list<const char*> lines,
-               Click cancel, Click confirm, const std::string& confirm_label) {
+               Click cancel, Click confirm, const Say& confirm_label) {
     Node& q = kit::screen(parent, name);
     kit::veil(q);
     kit::image(q, "panel", "ui/panel_small", {0, 0}, {500, 320});
@@ -44,7 +44,8 @@ Node& question(Node& parent, const std::string& name, std::initializer_list<cons
         kit::text(q, line, "", {0, y}, 28, kit::WHITE, {440, 90});
         y -= 60;
     }
-    kit::button(q, "btn_cancel", "ui/btn_red", {-110, -95}, std::move(cancel), "取消", {180, 70});
+    kit::button(q, "btn_cancel", "ui/btn_red", {-110, -95}, std::move(cancel), Say{"common.cancel"},
+                {180, 70});
     kit::button(q, "btn_ok", "ui/btn_green", {110, -95}, std::move(confirm), confirm_label,
                 {180, 70});
     q.setShown(false);
@@ -71,13 +72,13 @@ void buildCard(Node& s, UI_Jsy& c) {
     c.img_need_lan->image->fill_method = FillMethod::Horizontal;
     c.txt_need_soul = &kit::text(s, "txt_need_soul", "", {70, -190}, 22, kit::WHITE, {300, 30});
     c.btn_open = &kit::button(
-        s, "btn_open", "ui/btn_yellow", {0, -280}, [&c] { c.bnOpen(); }, "激活");
+        s, "btn_open", "ui/btn_yellow", {0, -280}, [&c] { c.bnOpen(); }, Say{"pilots.activate"});
     c.btn_up = &kit::button(
-        s, "btn_up", "ui/btn_green", {0, -280}, [&c] { c.btnUp(); }, "升星");
+        s, "btn_up", "ui/btn_green", {0, -280}, [&c] { c.btnUp(); }, Say{"pilots.rank_up"});
 }
 
 void buildSeats(Node& s, UI_Jsy& c) {
-    kit::text(s, "txt_seats", "出战驾驶员", {0, -370}, 26, kit::DIM_TEXT);
+    kit::text(s, "txt_seats", Say{"pilots.seats"}, {0, -370}, 26, kit::DIM_TEXT);
     Node& row = kit::group(s, "seats", {0, -440});
     for (int k = 0; k < App::JSY_NUM; ++k)
         c.btn_place[k] = &kit::button(row, "btn_place" + std::to_string(k), "jsy/jsy_icon_select",
@@ -85,20 +86,20 @@ void buildSeats(Node& s, UI_Jsy& c) {
 }
 
 void buildOpenDialog(Node& s, UI_Jsy& c) {
-    Node& d = overlay(s, "ui_open", {520, 640}, "激活驾驶员");
+    Node& d = overlay(s, "ui_open", {520, 640}, Say{"pilots.activate_title"});
     kit::image(d, "img_jsy", "jsy/jsy1", {0, 110}, {180, 220});
     kit::image(d, "img_name", "jsy/txt_jsy1", {0, -30}, {180, 57});
     Node& need0 = aligned(kit::text(d, "txt_need0", "", {-120, -110}, 26, kit::CYAN, {200, 40}),
                           TextAlign::Right);
     aligned(kit::text(need0, "txt_num", "", {155, 0}, 26, kit::WHITE, {90, 40}), TextAlign::Left);
     kit::button(
-        d, "btn_soul", "ui/btn_green", {140, -110}, [&c] { c.btnOpen(1); }, "光辉激活", {170, 64},
-        26);
+        d, "btn_soul", "ui/btn_green", {140, -110}, [&c] { c.btnOpen(1); },
+        Say{"pilots.activate_glory"}, {170, 64}, 26);
     Node& need1 = kit::text(d, "txt_need1", "", {-60, -200}, 30, kit::GOLD, {140, 40});
     kit::image(need1, "img", "menu/gold_icon_shop", {-90, 0});
     kit::button(
-        d, "btn_money", "ui/btn_yellow", {140, -200}, [&c] { c.btnOpen(2); }, "购买激活", {170, 64},
-        26);
+        d, "btn_money", "ui/btn_yellow", {140, -200}, [&c] { c.btnOpen(2); },
+        Say{"pilots.activate_buy"}, {170, 64}, 26);
     kit::button(d, "btn_close", "ui/btn_close", {225, 285}, [&c] { c.btnOpen(0); });
     c.ui_open = &d;
 }
@@ -116,7 +117,7 @@ Node& skillPanel(Node& parent, const std::string& name, Vec2 pos, Node*& star_li
 }
 
 void buildUpPanel(Node& s, UI_Jsy& c) {
-    Node& d = overlay(s, "ui_jsy_up", {580, 860}, "驾驶员升星");
+    Node& d = overlay(s, "ui_jsy_up", {580, 860}, Say{"pilots.rank_up_title"});
     UI_JsyUp& up = d.add<UI_JsyUp>();
     up.img_jsy = &kit::image(d, "img_jsy", "jsy/jsy1", {0, 220}, {220, 270});
     up.img_name = &kit::image(d, "img_name", "jsy/txt_jsy1", {0, 55}, {180, 57});
@@ -128,7 +129,7 @@ void buildUpPanel(Node& s, UI_Jsy& c) {
     up.txt_need_num = &aligned(
         kit::text(d, "txt_need_num", "", {138, -265}, 26, kit::WHITE, {120, 40}), TextAlign::Left);
     up.btn_up = &kit::button(
-        d, "btn_up", "ui/btn_green", {0, -350}, [&up] { up.btnUp(); }, "升星");
+        d, "btn_up", "ui/btn_green", {0, -350}, [&up] { up.btnUp(); }, Say{"pilots.rank_up"});
     up.img_max = &kit::image(d, "img_max", "ui/max_mark", {0, -350});
     kit::button(d, "btn_close", "ui/btn_close", {255, 395}, [&up] { up.btnClose(); });
     up.efx_up = &kit::group(d, "efx_up", {0, 220});
@@ -152,18 +153,19 @@ void buildListRow(Node& list, UI_JsyList& l, int pilot) {
                             TextAlign::Left);
     lan.txt_skill = &aligned(
         kit::text(row, "txt_skill", "", {-30, -35}, 20, kit::DIM_TEXT, {250, 30}), TextAlign::Left);
-    lan.btn_go =
-        &kit::button(row, "btn_go", "ui/btn_green", {185, -5}, press(0), "出战", {140, 60});
-    lan.btn_down =
-        &kit::button(row, "btn_down", "ui/btn_red", {185, -5}, press(1), "撤下", {140, 60});
-    lan.btn_open =
-        &kit::button(row, "btn_open", "ui/btn_yellow", {185, -5}, press(2), "激活", {140, 60});
-    lan.txt_go = &kit::text(row, "txt_go", "出战中", {185, 45}, 20, kit::GOLD, {140, 30});
+    lan.btn_go = &kit::button(row, "btn_go", "ui/btn_green", {185, -5}, press(0), Say{"common.fly"},
+                              {140, 60});
+    lan.btn_down = &kit::button(row, "btn_down", "ui/btn_red", {185, -5}, press(1),
+                                Say{"pilots.stand_down"}, {140, 60});
+    lan.btn_open = &kit::button(row, "btn_open", "ui/btn_yellow", {185, -5}, press(2),
+                                Say{"pilots.activate"}, {140, 60});
+    lan.txt_go =
+        &kit::text(row, "txt_go", Say{"pilots.flying"}, {185, 45}, 20, kit::GOLD, {140, 30});
     l.jsy_lan.push_back(&row);
 }
 
 void buildList(Node& s, UI_Jsy& c) {
-    Node& d = overlay(s, "ui_jsy_list", {580, 1000}, "驾驶员列表");
+    Node& d = overlay(s, "ui_jsy_list", {580, 1000}, Say{"pilots.list_title"});
     UI_JsyList& l = d.add<UI_JsyList>();
     for (int p = 0; p < App::JSY_NUM; ++p) buildListRow(d, l, p);
     kit::button(d, "btn_close", "ui/btn_close", {255, 465}, [&l] { l.btnClose(); });
@@ -178,7 +180,7 @@ Node& buildJsyScreen(Node& root) {
     c.txt_gold = kit::currency(s, "gold", 0, {-110, 520}, [&c] { c.btnMoney(0); }).find("txt");
     c.txt_diamond = kit::currency(s, "diamond", 1, {170, 520}, [&c] { c.btnMoney(1); }).find("txt");
     kit::button(s, "btn_back", "ui/btn_back", {-275, 440}, [&c] { c.btnBack(); });
-    kit::text(s, "title", "驾驶员", {0, 440}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::GOLD);
     buildCard(s, c);
     buildSeats(s, c);
     buildList(s, c);
@@ -186,8 +188,9 @@ Node& buildJsyScreen(Node& root) {
     buildOpenDialog(s, c);
     c.ui_ts_jsy = &question(
         s, "ui_ts_jsy", {"txt_info0", "txt_info1"}, [&c] { c.btnTS_jsy(0); },
-        [&c] { c.btnTS_jsy(1); }, "购买");
+        [&c] { c.btnTS_jsy(1); }, Say{"common.buy"});
     c.ui_ts_open = &question(
-        s, "ui_ts_open", {"txt_info"}, [&c] { c.btnTS(0); }, [&c] { c.btnTS(1); }, "确定");
+        s, "ui_ts_open", {"txt_info"}, [&c] { c.btnTS(0); }, [&c] { c.btnTS(1); },
+        Say{"common.ok"});
     return s;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "game/core/strings.hpp"
 #include "game/pilots/ui_jsy_list.hpp"
 #include "game/pilots/ui_jsy_up.hpp"
 
@@ -22,7 +23,7 @@ const SeatOffer* seatOffer(int open_seats) {
 }
 
 std::string moneyWord(int kind) {
-    return kind == 0 ? "金币" : "钻石";
+    return strings::text(kind == 0 ? "common.gold" : "common.diamonds");
 }
 
 void setText(Node* n, const std::string& str) {
@@ -42,7 +43,7 @@ std::string sprite(const std::string& kind, int pilot) {
 }
 
 std::string name(int pilot) {
-    return App::jsy_info_data.cell(cells::pilot::name, pilot);
+    return strings::cell(TableId::jsy_info_data, cells::pilot::name, pilot);
 }
 
 int skillCount(int pilot) {
@@ -50,7 +51,7 @@ int skillCount(int pilot) {
 }
 
 std::string skillName(int pilot, int line) {
-    return App::jsy_info_data.cell(cells::pilot::skill_line[line], pilot);
+    return strings::cell(TableId::jsy_info_data, cells::pilot::skill_line[line], pilot);
 }
 
 std::string starText(int star) {
@@ -107,8 +108,8 @@ void UI_Jsy::dealUI() {
     img_jsy->image->sprite = jsy::sprite("jsy", i);
     img_head_jsy->image->sprite = jsy::sprite("icon_jsy", i);
     img_name_jsy->image->sprite = jsy::sprite("txt_jsy", i);
-    setText(txt_name, jsy::name(i) + "光辉");
-    setText(txt_info, App::jsy_info_data.cell(cells::pilot::desc, i));
+    strings::say(*txt_name, {"pilots.glory", {jsy::name(i)}});
+    setText(txt_info, strings::cell(TableId::jsy_info_data, cells::pilot::desc, i));
     int star = App::jsy_star[i];
     setText(txt_star, jsy::starText(star));
     jsy::drawSkills(txt_skill, i, star - 1);
@@ -175,8 +176,8 @@ void UI_Jsy::makePlace() {
     ui_ts_open->setShown(true);
     std::string offer;
     if (const SeatOffer* o = seatOffer(App::jsy_place_index))
-        offer = "是否花费" + std::to_string(o->price) + moneyWord(o->kind) + "\n开启第" +
-                std::to_string(App::jsy_place_index + 1) + "个驾驶员位置？";
+        offer = strings::text("pilots.seat_offer", {std::to_string(o->price), moneyWord(o->kind),
+                                                    std::to_string(App::jsy_place_index + 1)});
     setText(ui_ts_open->find("txt_info"), offer);
 }
 
@@ -192,7 +193,7 @@ void UI_Jsy::btnTS(int index) {
     App::addMoney(o->kind, -o->price);
     App::jsy_place_open[App::jsy_place_index] = 1;
     jsy::save("jsy_place_open", App::jsy_place_index, 1);
-    App::makeTS("驾驶员位置开启成功");
+    App::makeTS(strings::text("pilots.seat_opened"));
     dealPlace();
 }
 
@@ -208,7 +209,7 @@ void UI_Jsy::dealOpen() {
     ui_open->find("img_jsy")->image->sprite = jsy::sprite("jsy", o);
     ui_open->find("img_name")->image->sprite = jsy::sprite("txt_jsy", o);
     Node* need0 = ui_open->find("txt_need0");
-    setText(need0, jsy::name(o) + "光辉:");
+    strings::say(*need0, {"pilots.glory_of", {jsy::name(o)}});
     setText(need0->find("txt_num"), std::to_string(App::jsy_soul[o]) + "/" +
                                         std::to_string(App::getJsyNeedSoul(App::jsy_star[o], 0)));
     Node* need1 = ui_open->find("txt_need1");
@@ -253,9 +254,10 @@ void UI_Jsy::makeTS_jsy() {
     ui_ts_jsy->setShown(true);
     // The question answers for the dialog under it: one close button at a time.
     ui_open->find("btn_close")->setShown(false);
-    setText(ui_ts_jsy->find("txt_info0"), "该驾驶员光辉数量不足不能合成");
+    setText(ui_ts_jsy->find("txt_info0"), strings::text("pilots.activate_short"));
     setText(ui_ts_jsy->find("txt_info1"),
-            "是否使用" + std::to_string(jsy_price[o]) + moneyWord(jsy::priceKind(o)) + "购买？");
+            strings::text("pilots.buy_offer",
+                          {std::to_string(jsy_price[o]), moneyWord(jsy::priceKind(o))}));
 }
 
 void UI_Jsy::btnTS_jsy(int index) {
@@ -287,7 +289,7 @@ void UI_Jsy::finishOpen(int pilot) {
     jsy::save("jsy_star", pilot, App::jsy_star[pilot]);
     dealUI();
     ui_open->setShown(false);
-    App::makeTS("成功激活驾驶员【" + jsy::name(pilot) + "】\n赶快添加出战吧！");
+    App::makeTS(strings::text("pilots.activated", {jsy::name(pilot)}));
 }
 
 int UI_Jsy::shownPilot() {

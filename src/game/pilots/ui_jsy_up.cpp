@@ -2,6 +2,7 @@
 
 #include "engine/node.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/pilots/ui_jsy.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ void UI_JsyUp::dealUI() {
     img_name->image->sprite = jsy::sprite("txt_jsy", p);
     img_max->setShown(at_max);
     btn_up->setShown(!at_max);
-    txt_need->text->str = jsy::name(p) + "光辉:";
+    strings::say(*txt_need, {"pilots.glory_of", {jsy::name(p)}});
     txt_need_num->text->str =
         std::to_string(App::jsy_soul[p]) + "/" + std::to_string(App::getJsyNeedSoul(s, 0));
     for (Node* n : {txt_need, txt_need_num, jsy_skill[1], img_jt}) n->setShown(!at_max);
@@ -44,7 +45,7 @@ void UI_JsyUp::btnUp() {
     if (!jsy::validPilot(p) || App::jsy_star[p] >= App::JSY_MAX_STAR) return;
     int need = App::getJsyNeedSoul(App::jsy_star[p], 0);
     if (App::jsy_soul[p] < need) {
-        App::makeTS("该驾驶员光辉数量不足不能升星\n（经典模式游戏中可获得）");
+        App::makeTS(strings::text("pilots.rank_up_short"));
         return;
     }
     App::jsy_soul[p] -= need;

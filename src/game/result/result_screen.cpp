@@ -12,7 +12,7 @@ Node& buildResultScreen(Node& root) {
     kit::image(s, "title", "ui/result_title", {0, 450});
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 210}, {280, 280});
     kit::image(s, "panel", "ui/panel", {0, -110}, {540, 330}).image->slice = 30;
-    kit::text(s, "lbl_distance", "飞行距离", {-120, 0}, 28, kit::DIM_TEXT, {200, 40});
+    kit::text(s, "lbl_distance", Say{"result.distance"}, {-120, 0}, 28, kit::DIM_TEXT, {200, 40});
     c.txt_distance = &kit::text(s, "txt_distance", "0", {120, 0}, 34, kit::WHITE, {240, 44});
     kit::image(s, "gold_icon", "ui/icon_gold", {-120, -60});
     c.txt_gold = &kit::text(s, "txt_gold", "0", {120, -60}, 34, kit::GOLD, {240, 44});
@@ -25,9 +25,12 @@ Node& buildResultScreen(Node& root) {
     c.extraction_box = &kit::image(*c.efx_box, "extraction_box", "item/box", {0, 0}, {240, 210});
     c.extraction_box->animator = std::make_unique<Animator>();
 
-    kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), "再次出发", {260, 84});
-    kit::button(s, "btn_hangar", "ui/btn_blue", {-150, -450}, press(1), "机库", {220, 76});
-    kit::button(s, "btn_menu", "ui/btn_yellow", {150, -450}, press(2), "主菜单", {220, 76});
+    kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), Say{"result.again"},
+                {260, 84});
+    kit::button(s, "btn_hangar", "ui/btn_blue", {-150, -450}, press(1), Say{"common.hangar"},
+                {220, 76});
+    kit::button(s, "btn_menu", "ui/btn_yellow", {150, -450}, press(2), Say{"result.menu"},
+                {220, 76});
     s.setShown(false);
     return s;
 }
@@ -39,8 +42,9 @@ Node& buildResultBoxPanel(Node& root) {
     // The soul cards stand on a grid of rows 270, 90 and -90: the panel holds the header above
     // the top row and the claim button below the bottom one.
     kit::image(s, "panel", "ui/result_box_panel", {0, 90});
-    kit::text(s, "title", "获得光辉", {0, 455}, 40, kit::GOLD);
-    kit::button(s, "btn_get", "ui/btn_yellow", {0, -250}, [&c] { c.btnGet(); }, "领取", {220, 80});
+    kit::text(s, "title", Say{"result.glory_title"}, {0, 455}, 40, kit::GOLD);
+    kit::button(s, "btn_get", "ui/btn_yellow", {0, -250}, [&c] { c.btnGet(); }, Say{"common.claim"},
+                {220, 80});
     s.setShown(false);
     return s;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/result/ui_result_box.hpp"
 
 void UI_Result::init() {
@@ -16,14 +17,14 @@ void UI_Result::init() {
     int plane_bonus = App::getPlaneData(App::plane_index, cells::plane::gold_bonus);
     if (plane_bonus > 0) {
         txt_double->setShown(true);
-        txt_double->text->str =
-            "(金币加成 " + std::to_string(plane_bonus + App::jsy_add_gold) + "%)";
+        strings::say(*txt_double,
+                     {"result.gold_bonus", {std::to_string(plane_bonus + App::jsy_add_gold)}});
     }
     if (App::result_distance > App::best_distance) {
         App::best_distance = App::result_distance;
         eng.prefs.setInt("best_distance", App::best_distance);
     }
-    txt_best->text->str = "历史最远距离: " + std::to_string(App::best_distance);
+    strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
     App::addMoney(0, App::result_gold);
     efx_box->setShown(false);

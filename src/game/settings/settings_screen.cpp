@@ -1,5 +1,6 @@
 #include "game/settings/settings_screen.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/settings/ui_options.hpp"
 #include "game/settings/ui_set.hpp"
 
 Node& buildSettings(Node& root) {
@@ -7,8 +8,8 @@ Node& buildSettings(Node& root) {
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel_small", {0, 0}, {500, 420});
-    kit::text(s, "title", "设置", {0, 150}, 40, kit::GOLD);
-    kit::text(s, "label", "游戏音效", {0, 70}, 30);
+    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
+    kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
     auto sound = [&](const char* name, float x, int index) -> Node& {
         Node& b = kit::group(s, name, {x, -20});
         b.size = {180, 70};
@@ -19,5 +20,9 @@ Node& buildSettings(Node& root) {
     c.btn_on = &sound("btn_on", -110, 1);
     c.btn_off = &sound("btn_off", 110, 2);
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
+    kit::button(s, "btn_options", "ui/btn_blue", {0, -120},
+                [&root] { root.find("ui_options")->get<UI_Options>()->open(); },
+                Say{"settings.options"}, {240, 70});
+    buildOptions(root);
     return s;
 }

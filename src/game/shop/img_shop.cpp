@@ -4,6 +4,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/shop/ui_ready.hpp"
 
 namespace {
@@ -28,8 +29,8 @@ void ImgShop::init(int t_state) {
     int i = shop_index;
     img_max->setShown(false);
     img_money->setShown(true);
-    txt_name->text->str = App::shop_data.cell(cells::shop::name, i);
-    std::string info = App::shop_data.cell(cells::shop::desc, i);
+    txt_name->text->str = strings::cell(TableId::shop_data, cells::shop::name, i);
+    std::string info = strings::cell(TableId::shop_data, cells::shop::desc, i);
     for (char& c : info)
         if (c == '|') c = '\n';
     // The sprint and bomb cards tell how many a flight can carry.

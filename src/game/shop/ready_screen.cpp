@@ -37,7 +37,7 @@ Node& buildReadyScreen(Node& root) {
     kit::button(s, "btn_back", "ui/btn_back", {-270, 520}, [&c] { c.btnBack(); }, {}, {70, 70});
     c.txt_gold = kit::currency(s, "gold", 0, {-80, 520}, [&c] { c.btnMoney(0); }).find("txt");
     c.txt_diamond = kit::currency(s, "diamond", 1, {180, 520}, [&c] { c.btnMoney(1); }).find("txt");
-    kit::text(s, "title", "出战准备", {-120, 452}, 34, kit::GOLD, {300, 44});
+    kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::GOLD, {300, 44});
     c.btn_buy =
         &kit::button(s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); });
 
@@ -46,10 +46,11 @@ Node& buildReadyScreen(Node& root) {
     c.shop_content = &kit::group(view, "shop_content");
     for (int i = 0; i < SHOP_CARDS; ++i) c.img_shop.push_back(&buildCard(*c.shop_content, i));
 
-    kit::button(s, "btn_plane", "ui/btn_blue", {-200, -460}, [&c] { c.btnPlane(); }, "机库",
-                {180, 76});
+    kit::button(s, "btn_plane", "ui/btn_blue", {-200, -460}, [&c] { c.btnPlane(); },
+                Say{"common.hangar"}, {180, 76});
     kit::button(
-        s, "btn_fight", "ui/btn_yellow", {90, -460}, [&c] { c.btnFight(); }, "出击", {300, 96}, 40);
+        s, "btn_fight", "ui/btn_yellow", {90, -460}, [&c] { c.btnFight(); }, Say{"ready.fight"},
+        {300, 96}, 40);
     return s;
 }
 
@@ -86,7 +87,8 @@ Node& buildBuySellDialog(Node& root) {
     c.txt_info = &kit::text(s, "txt_info", "", {-70, -90}, 28, kit::DIM_TEXT, {200, 40});
     kit::image(s, "price_icon", "menu/gold_icon_shop", {40, -90});
     c.txt_price = &kit::text(s, "txt_price", "0", {130, -90}, 30, kit::GOLD, {140, 40});
-    kit::button(s, "btn_ok", "ui/btn_yellow", {0, -210}, [&c] { c.btnOK(); }, "确定", {220, 80});
+    kit::button(s, "btn_ok", "ui/btn_yellow", {0, -210}, [&c] { c.btnOK(); }, Say{"common.ok"},
+                {220, 80});
     kit::button(s, "btn_close", "ui/btn_close", {230, 270}, [&c] { c.btnClose(); });
     return s;
 }

@@ -6,6 +6,7 @@
 #include "engine/bad_argument.hpp"
 #include "engine/node.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/shop/ui_ready.hpp"
 
 using namespace std::string_literals;
@@ -29,21 +30,21 @@ void UI_BuySell::init(int type, int index) {
     good_index = index;
     get_good_num = 0;
     get_price = 0;
-    txt_name->text->str = App::shop_data.cell(cells::shop::name, index);
-    txt_num->text->str = "当前数量: " + std::to_string(stock());
+    txt_name->text->str = strings::cell(TableId::shop_data, cells::shop::name, index);
+    strings::say(*txt_num, {"shop.stock", {std::to_string(stock())}});
     img_icon->image->sprite = "menu/" + App::shop_data.cell(cells::shop::icon, index);
     // std::string values, not literals: GCC 12 at -O3 reports a false overlap (-Wrestrict) when a
     // one-letter literal is assigned.
     txt_price->text->str = "0"s;
     txt_get_num->text->str = "0"s;
     if (type == BUY) {
-        txt_title->text->str = "购买道具";
+        strings::say(*txt_title, {"shop.buy_title"});
         txt_title->text->color = {1, 1, 0, 1};
-        txt_info->text->str = "购买总价:";
+        strings::say(*txt_info, {"shop.buy_total"});
     } else if (type == SELL) {
-        txt_title->text->str = "出售道具";
+        strings::say(*txt_title, {"shop.sell_title"});
         txt_title->text->color = {0, 1, 0, 1};
-        txt_info->text->str = "出售总价:";
+        strings::say(*txt_info, {"shop.sell_total"});
     }
     if (type == BUY || type == SELL) {
         Node* labels[] = {txt_add0, txt_add1, txt_sub0, txt_sub1};
