@@ -5,6 +5,7 @@
 #include "game/money/ui_free_box.hpp"
 #include "game/money/ui_gold.hpp"
 #include "game/settings/ui_options.hpp"
+#include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 
 void registerMenuAutomation(Registry& r) {
@@ -22,6 +23,17 @@ void registerMenuAutomation(Registry& r) {
     r.method("UI_Set.btnSet", &UI_Set::btnSet);
     r.nodeField("UI_Set.btn_on", &UI_Set::btn_on);
     r.nodeField("UI_Set.btn_off", &UI_Set::btn_off);
+    r.method("UI_Set.btnRecords", &UI_Set::btnRecords);
+
+    r.method("UI_Records.init", &UI_Records::init);
+    r.method("UI_Records.btnClose", &UI_Records::btnClose);
+    r.method("UI_Records.btnWatch", &UI_Records::btnWatch);
+    r.nodeField("UI_Records.txt_flights", &UI_Records::txt_flights);
+    r.nodeField("UI_Records.txt_distance", &UI_Records::txt_distance);
+    r.nodeField("UI_Records.txt_seconds", &UI_Records::txt_seconds);
+    r.nodeField("UI_Records.txt_kills", &UI_Records::txt_kills);
+    r.nodeField("UI_Records.txt_bosses", &UI_Records::txt_bosses);
+    r.nodeField("UI_Records.txt_best_gold", &UI_Records::txt_best_gold);
 
     r.method("UI_Options.open", &UI_Options::open);
     r.method("UI_Options.close", &UI_Options::close);

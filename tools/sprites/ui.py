@@ -294,6 +294,27 @@ def _tip_bg(c):
     c.add(shape(round_rect_d(4, 4, 392, 62, 31), "none", sw=2, stroke=CYAN[1], stroke_opacity=0.5))
 
 
+def _new_best(c):
+    """A gold ribbon with folded tails and a few sparks, for the text laid over it."""
+    c.add(glow_oval(c, 220, 40, 220, 40, GOLD[1], 0.45))
+    for s in (1, -1):
+        x0 = 220 + s * 150
+        tail = [(x0, 22), (220 + s * 216, 22), (220 + s * 196, 42), (220 + s * 216, 62), (x0, 62)]
+        c.add(shape(poly_d(tail), c.linear([(0, ORANGE[1]), (1, ORANGE[2])]), sw=3))
+    body = round_rect_d(52, 10, 336, 60, 14)
+    c.add(shape(body, c.linear([(0, GOLD[0]), (0.5, GOLD[1]), (1, GOLD[2])]), sw=3.5))
+    c.add(shape(round_rect_d(60, 16, 320, 20, 10), c.linear([(0, "#ffffff", 0.6), (1, "#ffffff", 0.05)]), sw=0))
+    for x, y, r in ((40, 14, 7), (400, 66, 6), (396, 12, 5)):
+        c.add(shape(poly_d(star_points(x, y, r, r * 0.3, n=4, rot=0)), "#ffffff", sw=0, opacity=0.9))
+
+
+def _hint_arrow(c):
+    """A bold cyan arrow pointing down, to show the player where to touch."""
+    pts = [(22, 2), (58, 2), (58, 40), (76, 40), (40, 88), (4, 40), (22, 40)]
+    c.add(glow(c, 40, 50, 40, CYAN[1], 0.5))
+    c.add(shape(poly_d(pts), c.linear([(0, CYAN[0]), (1, CYAN[2])]), sw=3.5))
+
+
 def sprites():
     S = sprite
     return [
@@ -362,4 +383,6 @@ def sprites():
           _skill_shade),
         S("ui/video_badge", 60, 40, UI, "Small \u201cplay video\u201d badge", _video_badge),
         S("ui/tip_bg", 400, 70, UI, "Added: dark translucent pill behind short tip messages", _tip_bg),
+        S("ui/new_best", 440, 80, UI, "Added: gold ribbon under the results' new-record text", _new_best),
+        S("ui/hint_arrow", 80, 90, UI, "Added: cyan arrow pointing down at a control to try", _hint_arrow),
     ]

@@ -76,6 +76,7 @@ ENTRIES = [
     _effect("click", "UI buttons", "Button press: a soft click"),
     _effect("star_up", "pilot screen", "Pilot star-up fanfare"),
     _effect("reward", "reward panels", "Reward received (gold or diamonds) fanfare"),
+    _effect("new_best", "as_new_best", "A record beaten on the results screen: a rising flourish"),
 ]
 
 

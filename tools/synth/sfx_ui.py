@@ -1,4 +1,4 @@
-"""Menu sounds: the button click and the two reward fanfares."""
+"""Menu sounds: the button click, the two reward fanfares and the new-record flourish."""
 
 import random
 
@@ -35,8 +35,17 @@ def reward():
     return sequence(hits, 1.0)
 
 
+def new_best():
+    rng = random.Random(403)
+    hits = [(i * 0.09, ding(note, 0.22), 0.7) for i, note in enumerate(("C5", "E5", "G5", "C6", "E6"))]
+    hits.append((0.45, brass_stab(("C4", "G4", "C5", "E5", "G5"), 0.9), 1.0))
+    hits += [(rng.uniform(0.5, 1.2), ding(rng.choice(("C7", "E7", "G7")), 0.14), 0.18) for _ in range(6)]
+    return sequence(hits, 1.5)
+
+
 SOUNDS = {
     "click": click,
     "star_up": star_up,
     "reward": reward,
+    "new_best": new_best,
 }

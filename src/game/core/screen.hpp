@@ -19,7 +19,8 @@
     X(ui_set)               \
     X(ui_game)              \
     X(ui_result)            \
-    X(ui_result_box)
+    X(ui_result_box)        \
+    X(ui_records)
 
 enum class ScreenId {
 #define AEROLANE_SCREEN_ID(name) name,

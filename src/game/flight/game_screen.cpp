@@ -4,6 +4,7 @@
 #include "game/core/ui_kit.hpp"
 #include "game/core/volume_row.hpp"
 #include "game/flight/boss_hud.hpp"
+#include "game/flight/flight_hints.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
 #include "game/flight/hand_side.hpp"
@@ -127,6 +128,19 @@ void buildControls(Node& s, UI_Game& c) {
     c.txt_item2_num = &kit::text(item1, "txt_item2_num", "0", {36, -36}, 24, kit::WHITE, {60, 30});
     kit::button(s, "btn_pause", "ui/btn_pause", {270, 520}, [&c] { c.btnPause(0); });
     s.add<HandSide>(std::array<Node*, 4>{&item0, &item1, c.btn_start, c.btn_skill});
+
+    FlightHints& hints = s.add<FlightHints>();
+    hints.btn_item0 = &item0;
+    hints.btn_item1 = &item1;
+    hints.hint_steer = &kit::image(s, "hint_steer", "ui/tip_bg", {0, -180});
+    kit::text(*hints.hint_steer, "txt", "按住任意位置拖动, 操控战机", {0, 0}, 28, kit::WHITE,
+              {380, 50});
+    hints.hint_steer->setShown(false);
+    hints.hint_items = &kit::group(s, "hint_items");
+    kit::image(*hints.hint_items, "img_arrow", "ui/hint_arrow", {0, 0});
+    Node& tip = kit::image(*hints.hint_items, "tip", "ui/tip_bg", {0, 0}, {300, 60});
+    kit::text(tip, "txt", "点这里使用道具", {0, 0}, 26, kit::WHITE, {280, 44});
+    hints.hint_items->setShown(false);
 }
 
 void buildPanels(Node& s, UI_Game& c) {

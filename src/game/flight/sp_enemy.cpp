@@ -4,6 +4,7 @@
 #include "game/core/app.hpp"
 #include "game/flight/bullet_role.hpp"
 #include "game/flight/ui_game.hpp"
+#include "game/records/flight_tally.hpp"
 
 namespace {
 
@@ -114,6 +115,9 @@ void SpEnemy::remove() {
 
 void SpEnemy::die() {
     UI_Game* game = UI_Game::share();
+    FlightTally& tally = FlightTally::current();
+    ++tally.kills;
+    if (enemy_index == 23) ++tally.bosses;
     float x = node().pos.x, y = node().pos.y;
     if (enemy_index < 20 || enemy_index > 26) {
         game->addBomb(1, x, y);

@@ -6,9 +6,11 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/flight/flight_hints.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/hand_side.hpp"
 #include "game/flight/sp_role.hpp"
+#include "game/records/flight_tally.hpp"
 
 void UI_Game::resetStatics() {
     UI_GAME_STATIC_FIELDS(AEROLANE_RESET_STATIC, AEROLANE_RESET_STATIC)
@@ -26,6 +28,7 @@ void UI_Game::init() {
     Engine& eng = Engine::get();
     lastTime = eng.time.real_time;
     instance = this;
+    FlightTally::current().reset();
     clearScreen();
     App::dealJsySkill();
 
@@ -85,6 +88,7 @@ void UI_Game::init() {
     setText(txt_item1_num, std::to_string(game_item1_num));
     setText(txt_item2_num, std::to_string(game_item2_num));
 
+    if (FlightHints* hints = node().get<FlightHints>()) hints->begin();
     if (App::share()->as_menu) App::share()->as_menu->stop();
     sound_index = eng.random.range(0, GAME_TRACKS);
     playSound(as_game[sound_index]);
@@ -216,6 +220,7 @@ void UI_Game::frameTick() {
 void UI_Game::fixedTick() {
     Engine& eng = Engine::get();
     const float dt = eng.time.fixed_delta;
+    ++FlightTally::current().fixed_steps;
 
     if (dead_state == 3) {
         dead_time += dt;

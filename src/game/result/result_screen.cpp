@@ -25,6 +25,14 @@ Node& buildResultScreen(Node& root) {
     c.extraction_box = &kit::image(*c.efx_box, "extraction_box", "item/box", {0, 0}, {240, 210});
     c.extraction_box->animator = std::make_unique<Animator>();
 
+    c.img_new_best = &kit::image(s, "img_new_best", "ui/new_best", {0, 80});
+    kit::text(*c.img_new_best, "txt", "新纪录!", {0, 4}, 32, kit::WHITE, {400, 44});
+    c.img_new_best->audio = std::make_unique<AudioSource>();
+    c.as_new_best = c.img_new_best->audio.get();
+    c.as_new_best->name = "as_new_best";
+    c.as_new_best->clip = "new_best";
+    c.img_new_best->setShown(false);
+
     kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), Say{"result.again"},
                 {260, 84});
     kit::button(s, "btn_hangar", "ui/btn_blue", {-150, -450}, press(1), Say{"common.hangar"},

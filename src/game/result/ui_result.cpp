@@ -5,7 +5,21 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
+#include "game/records/flight_tally.hpp"
 #include "game/result/ui_result_box.hpp"
+
+// The flight that just reached these results, as the records count it.
+static FlightOutcome flightOutcome() {
+    const FlightTally& tally = FlightTally::current();
+    FlightOutcome f;
+    f.plane = App::plane_index;
+    f.distance = App::result_distance;
+    f.gold = App::result_gold;
+    f.seconds = static_cast<int>(tally.fixed_steps * Engine::get().time.fixed_delta + 0.5);
+    f.kills = tally.kills;
+    f.bosses = tally.bosses;
+    return f;
+}
 
 void UI_Result::init() {
     Engine& eng = Engine::get();
@@ -27,6 +41,7 @@ void UI_Result::init() {
     strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
     App::addMoney(0, App::result_gold);
+    celebrate(addFlight(eng.prefs, flightOutcome()));
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -35,6 +50,14 @@ void UI_Result::init() {
         anim.subscribe([this](const std::string& clip) { EventHandler(clip); });
     }
     App::showInser();
+}
+
+void UI_Result::celebrate(const NewBests& beaten) {
+    img_new_best->setShown(beaten.any());
+    if (!beaten.any()) return;
+    img_new_best->find("txt")->text->str =
+        beaten.distance ? "新纪录! 本机最远距离" : "新纪录! 单次最多金币";
+    if (App::is_sound == 1) as_new_best->play();
 }
 
 void UI_Result::EventHandler(const std::string&) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/core/screen.hpp"
+#include "game/records/records.hpp"
 
+class AudioSource;
 class Node;
 
 // The result screen: distance, gold paid, best distance, boxes and the box opening.
@@ -17,8 +19,13 @@ class UI_Result : public ScreenController {
     Node* txt_box = nullptr;
     Node* efx_box = nullptr;
     Node* extraction_box = nullptr;  // carries the box-opening animator
+    Node* img_new_best = nullptr;    // the banner of a record beaten
+    AudioSource* as_new_best = nullptr;
 
     void init() override;
     void EventHandler(const std::string& type);
     void btnResult(int index);
+
+  private:
+    void celebrate(const NewBests& beaten);
 };

@@ -13,6 +13,7 @@
 #include "game/menu/menu_screen.hpp"
 #include "game/money/money_screens.hpp"
 #include "game/pilots/jsy_screen.hpp"
+#include "game/records/records_screen.hpp"
 #include "game/result/result_screen.hpp"
 #include "game/settings/settings_screen.hpp"
 #include "game/shop/ready_screen.hpp"
@@ -69,6 +70,7 @@ App& bootGame(const std::string& data_dir) {
     app.ui_diamond = &buildDiamondScreen(root);
     app.ui_free_box = &buildFreeBox(root);
     app.ui_set = &buildSettings(root);
+    app.ui_records = &buildRecordsScreen(root);
     buildBootScreens(root, app);
 
     eng.dispatch([&] { app.awake(); });

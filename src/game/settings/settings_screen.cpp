@@ -24,5 +24,8 @@ Node& buildSettings(Node& root) {
                 [&root] { root.find("ui_options")->get<UI_Options>()->open(); },
                 Say{"settings.options"}, {240, 70});
     buildOptions(root);
+    kit::button(
+        s, "btn_records", "ui/btn_blue", {0, -195}, [&c] { c.btnRecords(); }, "飞行纪录", {200, 56},
+        26);
     return s;
 }

@@ -33,3 +33,7 @@ void UI_Set::btnSet(int index) {
             break;
     }
 }
+
+void UI_Set::btnRecords() {
+    App::open(ScreenId::ui_records);
+}

@@ -4,7 +4,7 @@
 
 class Node;
 
-// The settings overlay: sound on or off.
+// The settings overlay: sound on or off, and the way to the records.
 class UI_Set : public ScreenController {
   public:
     Node* btn_on = nullptr;
@@ -13,4 +13,5 @@ class UI_Set : public ScreenController {
     void init() override { dealSound(); }
     void dealSound();
     void btnSet(int index);
+    void btnRecords();
 };

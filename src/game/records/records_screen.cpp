@@ -1,0 +1,45 @@
+#include "game/records/records_screen.hpp"
+
+#include <string>
+
+#include "game/core/ui_kit.hpp"
+#include "game/records/ui_records.hpp"
+
+Node& buildRecordsScreen(Node& root) {
+    Node& s = kit::screen(root, "ui_records");
+    UI_Records& c = s.add<UI_Records>();
+    kit::veil(s, 0.7f);
+    kit::image(s, "panel", "ui/panel", {0, 0}, {560, 900});
+    kit::text(s, "title", "飞行纪录", {0, 390}, 40, kit::GOLD);
+    kit::button(s, "btn_close", "ui/btn_close", {245, 415}, [&c] { c.btnClose(); });
+
+    float y = 310;
+    auto row = [&](const std::string& name, const std::string& label, Color color) {
+        Node& r = kit::group(s, "row_" + name, {0, y});
+        kit::text(r, "label", label, {-110, 0}, 28, kit::DIM_TEXT, {260, 40});
+        Node& value = kit::text(r, "txt_" + name, "0", {130, 0}, 30, color, {220, 40});
+        y -= 56;
+        return &value;
+    };
+    c.txt_flights = row("flights", "飞行次数", kit::WHITE);
+    c.txt_distance = row("distance", "总飞行距离", kit::WHITE);
+    c.txt_seconds = row("seconds", "总飞行时间", kit::WHITE);
+    c.txt_kills = row("kills", "击落敌机", kit::WHITE);
+    c.txt_bosses = row("bosses", "击落首领", kit::WHITE);
+    c.txt_best_gold = row("best_gold", "单次最多金币", kit::GOLD);
+
+    kit::text(s, "lbl_best", "各战机最远距离", {0, y - 10}, 30, kit::CYAN, {460, 44});
+    y -= 70;
+    for (int p = 0; p < Records::PLANES; ++p) {
+        Node& r = kit::group(s, "row_best" + std::to_string(p), {0, y});
+        kit::image(r, "img_plane", "plane/role_big" + std::to_string(p) + "_0", {-190, 0},
+                   {64, 64});
+        c.txt_best[p] = &kit::text(r, "txt_best", "--", {-20, 0}, 30, kit::WHITE, {220, 40});
+        c.btn_watch[p] = &kit::button(
+            r, "btn_watch", "ui/btn_blue", {170, 0}, [&c, p] { c.btnWatch(p); }, "回放", {130, 56},
+            26);
+        y -= 66;
+    }
+    s.setShown(false);
+    return s;
+}

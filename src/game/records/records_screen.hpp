@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+// The records overlay.
+Node& buildRecordsScreen(Node& root);
