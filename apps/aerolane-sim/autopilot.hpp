@@ -39,11 +39,15 @@ struct AutopilotOptions {
     // invariants are checked (balances and stock never negative, at most 5 hit points, at most
     // 15 stars, nothing of a flight outlives the next flight's start, no warning in the log).
     bool check = false;
+    // A folder for one replay file of each flight; empty: none are written.
+    std::string replays_dir;
 };
 
 // Plays one flight from the main menu through the ready screen's fight button to the result
 // screen, as a player would: pointer drags on the steering pad and presses of on-screen buttons.
-FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index);
+// With `replay_path`, the flight's replay is written there.
+FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index,
+                     const std::string& replay_path = {});
 
 // Plays `options.flights` flights of each configuration in parallel processes. The results do
 // not depend on the number of jobs: flight i always runs on its own seed.

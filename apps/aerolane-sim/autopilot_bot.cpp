@@ -14,6 +14,7 @@
 #include "game/flight/sp_item.hpp"
 #include "game/flight/sp_yunshi_point.hpp"
 #include "game/flight/ui_game.hpp"
+#include "host/flight_recorder.hpp"
 #include "host/host.hpp"
 #include "profile_copy.hpp"
 
@@ -371,7 +372,8 @@ void checkLog(const Log& log, FlightResult& r) {
 
 }  // namespace
 
-FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index) {
+FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index,
+                     const std::string& replay_path) {
     HostOptions o;
     o.seed = options.seed * 1000003u + static_cast<unsigned>(index) * 7919u + 1u;
     o.clock = LocalDateTime{2026, 6, 1, 12, 0, 0};
@@ -386,6 +388,13 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     FlightScenario scenario;
     if (config.profile.empty()) scenario.loadout = config;
     scenario.sound_off = true;
+    // The first flight to reach its results is the one flown here (a soak check starts another).
+    bool recorded = false;
+    FlightRecorder recorder([&](Replay&& replay) {
+        if (!recorded) writeReplayFile(replay_path, replay);
+        recorded = true;
+    });
+    if (!replay_path.empty()) o.recorder = &recorder;
     FlightResult r;
     {
         Host host(o);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -36,6 +37,14 @@ FlightResult fromJson(const json& j) {
     return r;
 }
 
+// One file per flight, named for its configuration and its index.
+std::string replayPath(const AutopilotOptions& options, size_t config, int index) {
+    if (options.replays_dir.empty()) return {};
+    char name[64];
+    std::snprintf(name, sizeof name, "config%zu-flight%04d.replay", config, index);
+    return (std::filesystem::path(options.replays_dir) / name).string();
+}
+
 void progressBar(size_t done, size_t total) {
     const int width = 40;
     int filled = total ? int(width * done / total) : width;
@@ -62,6 +71,7 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
         options.jobs > 0 ? options.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::max(1, std::min<int>(jobs, int(tasks.size())));
 
+    if (!options.replays_dir.empty()) std::filesystem::create_directories(options.replays_dir);
     std::vector<std::vector<FlightResult>> results(configs.size());
     std::vector<FILE*> pipes;
     std::vector<pid_t> children;
@@ -89,7 +99,8 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
             close(fd[0]);
             FILE* out = fdopen(fd[1], "w");
             for (size_t t = j; t < tasks.size(); t += jobs) {
-                json line = toJson(flyOnce(configs[tasks[t].config], options, tasks[t].index));
+                json line = toJson(flyOnce(configs[tasks[t].config], options, tasks[t].index,
+                                           replayPath(options, tasks[t].config, tasks[t].index)));
                 line["config"] = tasks[t].config;
                 std::fprintf(out, "%s\n", line.dump().c_str());
                 std::fflush(out);

@@ -9,6 +9,7 @@
 
 #include "autopilot.hpp"
 #include "profile_copy.hpp"
+#include "replay_command.hpp"
 
 #include "automation/sim_session.hpp"
 #include "engine/clock.hpp"
@@ -82,11 +83,21 @@ int main(int argc, char** argv) {
             "SECONDS"));
     pilot->add_option("--data", ap.data_dir, "folder of the ten tables");
     pilot->add_option("--report", report, "write an HTML report with plots");
+    pilot->add_option("--replays", ap.replays_dir,
+                      "write one replay file per flight into this folder");
     pilot->add_flag(
         "--check", ap.check,
         "soak checks: invariants and no warning after each flight (exit 1 when one breaks)");
 
+    std::string replay_file, replay_data;
+    auto* replay = cli.add_subcommand(
+        "replay", "play a recorded flight headless; exit 0 when it ends as recorded, 1 if not");
+    replay->add_option("file", replay_file, "the replay file")->required();
+    replay->add_option("--data", replay_data, "folder of the ten tables");
+
     CLI11_PARSE(cli, argc, argv);
+
+    if (*replay) return replayCommand(replay_file, replay_data);
 
     if (*pilot) {
         // "15,15,15,0,15,15": six whole numbers from 0 to `most`.

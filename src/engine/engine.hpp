@@ -60,6 +60,10 @@ class Engine {
     }
     // Fixed steps run so far, and the frame they happened in, for tests.
     long long fixedSteps() const { return time.fixed_step_count; }
+    // Real time not yet run as fixed steps: with the frames that follow, it decides when each
+    // step runs (a replay starts from it).
+    double accumulator() const { return accumulator_; }
+    void setAccumulator(double seconds) { accumulator_ = seconds; }
 
     Log log;
     Time time;

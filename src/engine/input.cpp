@@ -18,6 +18,7 @@ static bool takesPointer(const Node& n) {
 
 void Input::queue(Phase phase, Vec2 screen) {
     events_.push_back({phase, screen});
+    if (observer_) observer_(phase, screen);
 }
 
 Node* Input::hitTest(Vec2 screen) const {

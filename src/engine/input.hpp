@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Input {
 
     void queue(Phase phase, Vec2 screen);
     void process();
+    // Sees every event as it is queued (a flight's recording); none by default.
+    void setObserver(std::function<void(Phase, Vec2)> observer) { observer_ = std::move(observer); }
     // Where the pointer is now (the last routed event).
     Vec2 position() const { return position_; }
     bool held() const { return held_; }
@@ -47,6 +50,7 @@ class Input {
     void up(Vec2 p);
 
     std::vector<Event> events_;
+    std::function<void(Phase, Vec2)> observer_;
     Vec2 position_{DESIGN_W / 2, DESIGN_H / 2};
     bool held_ = false;
     struct Target {

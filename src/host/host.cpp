@@ -7,6 +7,8 @@
 #include "engine/local_ads.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/scene/game_scene.hpp"
+#include "host/flight_recorder.hpp"
+#include "host/recorded_ads.hpp"
 
 std::string defaultDataDir() {
     return assetsDir() + "/data";
@@ -48,12 +50,19 @@ void Host::launch(std::optional<int64_t> clock) {
     if (!b.audio) b.audio = std::make_unique<HeadlessAudio>();
     if (!b.ads) b.ads = std::make_unique<ScriptedAds>();
     local_ads_ = dynamic_cast<LocalAds*>(b.ads.get());
+    if (options_.recorder)
+        b.ads = std::make_unique<RecordedAds>(
+            std::move(b.ads),
+            [r = options_.recorder](const std::string& placement, AdResult result) {
+                r->videoEnded(placement, result);
+            });
     engine_ = std::make_unique<Engine>(std::move(b));
     engine_->log = std::move(log);
     engine_->log.setConsoleLevelWarn();
     if (clock) engine_->clock.setUnixSeconds(*clock);
     engine_->random.seed(options_.seed);
     engine_->prefs.open(options_.store);  // logs what it had to do itself
+    if (options_.recorder) options_.recorder->attach(*engine_, options_.seed);
     for (auto& [key, value] : carried) {
         if (auto* i = std::get_if<long long>(&value))
             engine_->prefs.setInt(key, static_cast<int>(*i));
@@ -64,9 +73,14 @@ void Host::launch(std::optional<int64_t> clock) {
 }
 
 void Host::frame(double real_seconds) {
-    if (local_ads_ && local_ads_->showing())
+    if (local_ads_ && local_ads_->showing()) {
         engine_->dispatch([&] { local_ads_->update(real_seconds); });
-    else
+    } else if (options_.recorder) {
+        options_.recorder->beforeFrame(*engine_, real_seconds);
         engine_->frame(real_seconds);
+        options_.recorder->afterFrame(*engine_);
+    } else {
+        engine_->frame(real_seconds);
+    }
     ++frames_;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 
+class FlightRecorder;
 class LocalAds;
 
 // How a host starts the game.
@@ -19,6 +20,8 @@ struct HostOptions {
     std::optional<LocalDateTime> clock;
     // Keep every log line for a script's "log" request; off for a front end that never asks.
     bool keep_log = true;
+    // Records every flight the game plays; none: nothing is recorded. It outlives the host.
+    FlightRecorder* recorder = nullptr;
 };
 
 // The game's own tables.

@@ -1,0 +1,42 @@
+#include "host/flight_fingerprint.hpp"
+
+#include <sstream>
+
+#include "engine/engine.hpp"
+#include "engine/fingerprint.hpp"
+#include "game/core/app.hpp"
+
+uint64_t tablesFingerprint() {
+    Fingerprint f;
+    for (TableId id : ALL_TABLES)
+        for (const auto& row : App::table(id).rows) {
+            f.number(row.size());
+            for (const std::string& cell : row) f.text(cell);
+        }
+    return f.value();
+}
+
+uint64_t flightFingerprint(Engine& eng) {
+    Fingerprint f;
+    for (uint32_t v : randomState(eng)) f.number(v);
+    for (int v : {App::result_distance, App::result_gold, App::total_gold, App::total_diamond})
+        f.number(v);
+    for (int n : App::item_has_num) f.number(n);
+    App* app = App::share();
+    for (Node* screen : {app->ui_game, app->ui_result, app->ui_result_box}) f.tree(*screen);
+    return f.value();
+}
+
+std::vector<uint32_t> randomState(Engine& eng) {
+    std::stringstream text;
+    text << eng.random.engine();
+    std::vector<uint32_t> out;
+    for (uint32_t v; text >> v;) out.push_back(v);
+    return out;
+}
+
+void setRandomState(Engine& eng, const std::vector<uint32_t>& state) {
+    std::stringstream text;
+    for (uint32_t v : state) text << v << ' ';
+    text >> eng.random.engine();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ads.hpp"
+#include "engine/prefs.hpp"
+
+// A file that is not a replay, is damaged, or was recorded on other tables.
+class ReplayError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One flight as it was played: the state it started from, then every frame's real time step and
+// what the player did before it, and what the flight came to.
+struct Replay {
+    // A pointer event queued before a frame, in screen design pixels.
+    struct Pointer {
+        uint8_t phase = 0;  // Input::Phase
+        float x = 0, y = 0;
+    };
+    // A rewarded video that ended before a frame.
+    struct Video {
+        std::string placement;
+        AdResult result = AdResult::Finished;
+    };
+    struct Frame {
+        double seconds = 0;
+        std::vector<Pointer> pointers;
+        std::optional<Video> video;
+        // Flight buttons clicked at once, not touched (keys), by name under the flight screen.
+        std::vector<std::string> clicks;
+    };
+
+    // The tables the flight was played on: a replay only plays on the same ones.
+    uint64_t tables = 0;
+    // Where the flight started: the ready screen, with this store, random engine and time.
+    unsigned seed = 1;
+    int64_t clock = 0;  // Unix seconds of the game's clock
+    double real_time = 0;
+    double accumulator = 0;
+    float time_scale = 1;
+    std::vector<uint32_t> random;  // the random engine's state, as the engine writes it
+    std::map<std::string, Prefs::Value> store;
+    std::vector<Frame> frames;
+    // What the flight came to.
+    int distance = 0;
+    int gold = 0;
+    uint64_t hash = 0;
+    int plane = 0;
+};
+
+// The file's bytes: a header, the replay and a checksum of everything before it.
+std::string encodeReplay(const Replay& replay);
+// Throws ReplayError naming what is wrong: not a replay, another version of the format, a
+// damaged file (any byte changed), a truncated one.
+Replay decodeReplay(const std::string& bytes);
+// The file at `path`; throws ReplayError when it cannot be read.
+Replay readReplayFile(const std::string& path);
+// Writes the file whole or not at all.
+void writeReplayFile(const std::string& path, const Replay& replay);

@@ -1,0 +1,282 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/fingerprint.hpp"
+#include "host/replay.hpp"
+
+namespace {
+
+constexpr char MAGIC[8] = {'A', 'E', 'R', 'O', 'R', 'P', 'L', 'Y'};
+constexpr uint16_t VERSION = 1;
+constexpr double DEFAULT_STEP = 1.0 / 60.0;
+
+enum FrameFlags : uint8_t { NEW_STEP = 1, POINTERS = 2, VIDEO = 4, CLICKS = 8, KNOWN = 15 };
+
+class Writer {
+  public:
+    template <class T>
+    void fixed(T v) {
+        char b[sizeof v];
+        std::memcpy(b, &v, sizeof v);
+        out_.append(b, sizeof v);
+    }
+    void varint(uint64_t v) {
+        while (v >= 0x80) {
+            out_.push_back(static_cast<char>(v | 0x80));
+            v >>= 7;
+        }
+        out_.push_back(static_cast<char>(v));
+    }
+    void signedVarint(int64_t v) {
+        varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
+    }
+    void text(const std::string& s) {
+        varint(s.size());
+        out_ += s;
+    }
+    std::string& bytes() { return out_; }
+
+  private:
+    std::string out_;
+};
+
+class Reader {
+  public:
+    Reader(const std::string& bytes, size_t end) : bytes_(bytes), end_(end) {}
+    template <class T>
+    T fixed() {
+        need(sizeof(T));
+        T v;
+        std::memcpy(&v, bytes_.data() + at_, sizeof v);
+        at_ += sizeof v;
+        return v;
+    }
+    uint64_t varint() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            auto b = fixed<uint8_t>();
+            v |= static_cast<uint64_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        throw ReplayError("the replay is damaged: a number runs on");
+    }
+    int64_t signedVarint() {
+        uint64_t v = varint();
+        return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
+    }
+    // A count of things at least `each` bytes long: never more than the bytes left hold.
+    size_t count(size_t each) {
+        uint64_t n = varint();
+        if (n > (end_ - at_) / each)
+            throw ReplayError("the replay is damaged: a count runs past its end");
+        return static_cast<size_t>(n);
+    }
+    std::string text() {
+        size_t n = count(1);
+        std::string s = bytes_.substr(at_, n);
+        at_ += n;
+        return s;
+    }
+    bool done() const { return at_ == end_; }
+
+  private:
+    void need(size_t n) const {
+        if (end_ - at_ < n) throw ReplayError("the replay is cut short");
+    }
+    const std::string& bytes_;
+    size_t end_;
+    size_t at_ = 0;
+};
+
+void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
+    w.varint(frames.size());
+    double step = DEFAULT_STEP;
+    for (size_t i = 0; i < frames.size();) {
+        const Replay::Frame& f = frames[i];
+        uint8_t flags = (f.seconds != step ? NEW_STEP : 0) | (f.pointers.empty() ? 0 : POINTERS) |
+                        (f.video ? VIDEO : 0) | (f.clicks.empty() ? 0 : CLICKS);
+        if (flags == 0) {
+            // A run of frames of the same step in which the player did nothing.
+            size_t run = i;
+            while (run < frames.size() && frames[run].seconds == step &&
+                   frames[run].pointers.empty() && !frames[run].video && frames[run].clicks.empty())
+                ++run;
+            w.fixed<uint8_t>(0);
+            w.varint(run - i);
+            i = run;
+            continue;
+        }
+        w.fixed(flags);
+        if (flags & NEW_STEP) w.fixed(step = f.seconds);
+        if (flags & POINTERS) {
+            w.varint(f.pointers.size());
+            for (const Replay::Pointer& p : f.pointers) {
+                w.fixed(p.phase);
+                w.fixed(p.x);
+                w.fixed(p.y);
+            }
+        }
+        if (flags & VIDEO) {
+            w.text(f.video->placement);
+            w.fixed(static_cast<uint8_t>(f.video->result));
+        }
+        if (flags & CLICKS) {
+            w.varint(f.clicks.size());
+            for (const std::string& name : f.clicks) w.text(name);
+        }
+        ++i;
+    }
+}
+
+std::vector<Replay::Frame> readFrames(Reader& r) {
+    size_t total = r.count(1);
+    std::vector<Replay::Frame> frames;
+    double step = DEFAULT_STEP;
+    while (frames.size() < total) {
+        auto flags = r.fixed<uint8_t>();
+        if (flags == 0) {
+            uint64_t run = r.varint();
+            if (run == 0 || run > total - frames.size())
+                throw ReplayError("the replay is damaged: its frames do not add up");
+            frames.resize(frames.size() + run, Replay::Frame{step, {}, {}, {}});
+            continue;
+        }
+        if (flags & ~KNOWN) throw ReplayError("the replay is damaged: an unknown kind of frame");
+        Replay::Frame f;
+        if (flags & NEW_STEP) step = r.fixed<double>();
+        if (!(step >= 0 && step < 10))
+            throw ReplayError("the replay is damaged: a frame of " + std::to_string(step) + " s");
+        f.seconds = step;
+        if (flags & POINTERS) {
+            size_t n = r.count(9);
+            for (size_t i = 0; i < n; ++i) {
+                Replay::Pointer p;
+                p.phase = r.fixed<uint8_t>();
+                if (p.phase > 2) throw ReplayError("the replay is damaged: an unknown touch");
+                p.x = r.fixed<float>();
+                p.y = r.fixed<float>();
+                f.pointers.push_back(p);
+            }
+        }
+        if (flags & VIDEO) {
+            Replay::Video v;
+            v.placement = r.text();
+            auto result = r.fixed<uint8_t>();
+            if (result > 2) throw ReplayError("the replay is damaged: an unknown video result");
+            v.result = static_cast<AdResult>(result);
+            f.video = v;
+        }
+        if (flags & CLICKS) {
+            size_t n = r.count(1);
+            for (size_t i = 0; i < n; ++i) f.clicks.push_back(r.text());
+        }
+        frames.push_back(std::move(f));
+    }
+    return frames;
+}
+
+}  // namespace
+
+std::string encodeReplay(const Replay& replay) {
+    Writer w;
+    w.bytes().append(MAGIC, sizeof MAGIC);
+    w.fixed(VERSION);
+    w.fixed(replay.tables);
+    w.fixed(static_cast<uint32_t>(replay.seed));
+    w.fixed(replay.clock);
+    w.fixed(replay.real_time);
+    w.fixed(replay.accumulator);
+    w.fixed(replay.time_scale);
+    w.varint(replay.random.size());
+    for (uint32_t v : replay.random) w.fixed(v);
+    w.varint(replay.store.size());
+    for (const auto& [key, value] : replay.store) {
+        w.text(key);
+        if (auto* i = std::get_if<long long>(&value)) {
+            w.fixed<uint8_t>(0);
+            w.signedVarint(*i);
+        } else {
+            w.fixed<uint8_t>(1);
+            w.text(std::get<std::string>(value));
+        }
+    }
+    writeFrames(w, replay.frames);
+    w.fixed(static_cast<int32_t>(replay.plane));
+    w.fixed(static_cast<int32_t>(replay.distance));
+    w.fixed(static_cast<int32_t>(replay.gold));
+    w.fixed(replay.hash);
+    Fingerprint sum;
+    sum.bytes(w.bytes().data(), w.bytes().size());
+    w.fixed(sum.value());
+    return std::move(w.bytes());
+}
+
+Replay decodeReplay(const std::string& bytes) {
+    constexpr size_t HEADER = sizeof MAGIC + sizeof VERSION, SUM = sizeof(uint64_t);
+    if (bytes.size() < HEADER + SUM || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
+        throw ReplayError("this is not a replay file");
+    Reader all(bytes, bytes.size());
+    all.fixed<uint64_t>();
+    auto version = all.fixed<uint16_t>();
+    if (version != VERSION)
+        throw ReplayError("the replay was recorded by another version of the game (format " +
+                          std::to_string(version) + ", this game reads " + std::to_string(VERSION) +
+                          ")");
+    uint64_t stored;
+    std::memcpy(&stored, bytes.data() + bytes.size() - SUM, SUM);
+    Fingerprint sum;
+    sum.bytes(bytes.data(), bytes.size() - SUM);
+    if (sum.value() != stored)
+        throw ReplayError("the replay is damaged: its checksum does not match");
+
+    Reader r(bytes, bytes.size() - SUM);
+    r.fixed<uint64_t>();
+    r.fixed<uint16_t>();
+    Replay out;
+    out.tables = r.fixed<uint64_t>();
+    out.seed = r.fixed<uint32_t>();
+    out.clock = r.fixed<int64_t>();
+    out.real_time = r.fixed<double>();
+    out.accumulator = r.fixed<double>();
+    out.time_scale = r.fixed<float>();
+    size_t words = r.count(4);
+    for (size_t i = 0; i < words; ++i) out.random.push_back(r.fixed<uint32_t>());
+    size_t keys = r.count(3);
+    for (size_t i = 0; i < keys; ++i) {
+        std::string key = r.text();
+        auto kind = r.fixed<uint8_t>();
+        if (kind == 0)
+            out.store[key] = static_cast<long long>(r.signedVarint());
+        else if (kind == 1)
+            out.store[key] = r.text();
+        else
+            throw ReplayError("the replay is damaged: a stored value of an unknown kind");
+    }
+    out.frames = readFrames(r);
+    out.plane = r.fixed<int32_t>();
+    out.distance = r.fixed<int32_t>();
+    out.gold = r.fixed<int32_t>();
+    out.hash = r.fixed<uint64_t>();
+    if (!r.done()) throw ReplayError("the replay is damaged: bytes after its end");
+    return out;
+}
+
+Replay readReplayFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ReplayError("cannot read the replay " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return decodeReplay(bytes.str());
+}
+
+void writeReplayFile(const std::string& path, const Replay& replay) {
+    std::string tmp = path + ".part";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << encodeReplay(replay);
+        if (!out.flush()) throw ReplayError("cannot write the replay " + path);
+    }
+    std::filesystem::rename(tmp, path);
+}

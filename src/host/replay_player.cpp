@@ -1,0 +1,75 @@
+#include "host/replay_player.hpp"
+
+#include "engine/headless/scripted_ads.hpp"
+#include "game/core/app.hpp"
+#include "host/flight_fingerprint.hpp"
+
+namespace {
+
+void waitForMenu(Host& host) {
+    App* app = App::share();
+    for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i)
+        host.frame(Host::FRAME);
+}
+
+// Clicks a button as the game's own handler runs it (a key does the same).
+void click(Engine& eng, Node* button) {
+    if (button && button->button && button->button->on_click)
+        eng.dispatch(button->button->on_click);
+}
+
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::BackendFactory backends)
+    : replay_(replay) {
+    options.store = ":memory:";
+    options.seed = replay.seed;
+    options.clock.reset();
+    options.recorder = nullptr;
+    host_ = std::make_unique<Host>(std::move(options), std::move(backends));
+    waitForMenu(*host_);
+    if (tablesFingerprint() != replay_.tables)
+        throw ReplayError("the replay was recorded on another version of the tables");
+    // The recorded store, booted at the recorded time, as the game loads its saves.
+    Engine* eng = &host_->engine();
+    eng->clock.setUnixSeconds(replay_.clock);
+    std::string refused = eng->prefs.replaceAll(replay_.store);
+    if (!refused.empty()) throw ReplayError("the replay's store cannot be loaded: " + refused);
+    host_->relaunch();
+    waitForMenu(*host_);
+    eng = &host_->engine();
+    App* app = App::share();
+    click(*eng, app->ui_menu->find("btn_start"));
+    eng->clock.setUnixSeconds(replay_.clock);
+    eng->time.real_time = replay_.real_time;
+    eng->time.time_scale = replay_.time_scale;
+    eng->setAccumulator(replay_.accumulator);
+    setRandomState(*eng, replay_.random);
+}
+
+bool ReplayPlayer::step() {
+    if (finished()) return false;
+    const Replay::Frame& f = replay_.frames[next_++];
+    Engine& eng = host_->engine();
+    if (f.video)
+        if (auto* ads = dynamic_cast<ScriptedAds*>(eng.ads.get()))
+            eng.dispatch([&] { ads->finish(f.video->result); });
+    for (const std::string& name : f.clicks) click(eng, App::share()->ui_game->find(name));
+    for (const Replay::Pointer& p : f.pointers)
+        eng.input.queue(static_cast<Input::Phase>(p.phase), {p.x, p.y});
+    host_->frame(f.seconds);
+    return true;
+}
+
+ReplayOutcome ReplayPlayer::outcome() {
+    return {App::result_distance, App::result_gold, flightFingerprint(host_->engine())};
+}
+
+ReplayOutcome playReplay(const Replay& replay, const std::string& data_dir) {
+    HostOptions o;
+    o.data_dir = data_dir;
+    o.keep_log = false;
+    ReplayPlayer player(replay, o);
+    player.skipToEnd();
+    return player.outcome();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/host.hpp"
+#include "host/replay.hpp"
+
+// What a flight played back came to.
+struct ReplayOutcome {
+    int distance = 0;
+    int gold = 0;
+    uint64_t hash = 0;
+    // The three agree with what the recording came to.
+    bool matches(const Replay& r) const {
+        return distance == r.distance && gold == r.gold && hash == r.hash;
+    }
+};
+
+// Plays a recorded flight on a game of its own: boots it on the recorded store, brings it to
+// the ready screen with the recorded random engine and time, then feeds it the recorded frames.
+// The game is static: while a player plays, no other game runs in the process.
+class ReplayPlayer {
+  public:
+    // Throws ReplayError when the replay was recorded on other tables than these.
+    ReplayPlayer(const Replay& replay, HostOptions options, Host::BackendFactory backends = {});
+
+    // Plays the next recorded frame; false when there is none left.
+    bool step();
+    void skipToEnd() {
+        while (step()) {
+        }
+    }
+    bool finished() const { return next_ >= replay_.frames.size(); }
+    ReplayOutcome outcome();
+    Host& host() { return *host_; }
+
+  private:
+    Replay replay_;
+    std::unique_ptr<Host> host_;
+    size_t next_ = 0;
+};
+
+// Plays the whole replay headless on the tables in `data_dir` (empty: the game's own).
+ReplayOutcome playReplay(const Replay& replay, const std::string& data_dir = {});
