@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "automation/flight_scenario.hpp"
+#include "game/core/app.hpp"
+#include "game/flight/ui_game.hpp"
+#include "host/flight_recorder.hpp"
+#include "host/host.hpp"
+#include "host/replay_player.hpp"
+
+// Recorded flights play back to the same end, whatever the frame rate they were flown at; a
+// damaged file or one from other tables is refused.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A flight flown at `fps` by a finger that weaves across the field, then quit from the pause
+// panel, as a desktop player at that refresh rate would; its recording.
+Replay flyAt(int fps, double seconds = 8) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    HostOptions o;
+    o.seed = 21;
+    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
+    o.keep_log = false;
+    o.recorder = &recorder;
+    Host host(o);
+    EXPECT_TRUE(FlightScenario{}.start(host));
+    const double step = 1.0 / fps;
+    Input& input = host.engine().input;
+    input.queue(Input::Phase::Down, {320, 400});
+    for (int i = 1; i <= static_cast<int>(seconds * fps); ++i) {
+        double t = i * step;
+        input.queue(Input::Phase::Move, {static_cast<float>(320 + 200 * std::sin(t * 1.7)),
+                                         static_cast<float>(400 + 80 * std::sin(t * 0.9))});
+        host.frame(step);
+    }
+    input.queue(Input::Phase::Up, {320, 400});
+    host.frame(step);
+    App* app = App::share();
+    for (const char* button : {"btn_pause", "pause_layer/btn_quit"}) {
+        auto p = input.tapPoint(app->ui_game->find(button));
+        EXPECT_TRUE(p) << button;
+        if (!p) break;
+        input.queue(Input::Phase::Down, *p);
+        host.frame(step);
+        input.queue(Input::Phase::Up, *p);
+        host.frame(step);
+    }
+    EXPECT_TRUE(recorded) << "the flight reached no results";
+    return recorded.value_or(Replay{});
+}
+
+std::string sim(const std::string& args, int* status) {
+    std::string command = std::string("'") + AEROLANE_SIM_PATH + "' " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    char buf[4096];
+    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    int raw = p ? pclose(p) : -1;
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+fs::path tempFile(const std::string& name) {
+    return fs::temp_directory_path() / ("aerolane-" + std::to_string(getpid()) + "-" + name);
+}
+
+class ReplayAtFrameRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReplayAtFrameRate, PlaysBackToTheSameEndInAnotherProcess) {
+    Replay recorded = flyAt(GetParam());
+    ASSERT_FALSE(recorded.frames.empty());
+    EXPECT_GT(recorded.distance, 0);
+    // The fight button was tapped at the scenario's 60 Hz; the flight ran at the rate tested.
+    long at_rate = 0;
+    for (const Replay::Frame& f : recorded.frames) at_rate += f.seconds == 1.0 / GetParam();
+    EXPECT_GE(at_rate, 8 * GetParam());
+    fs::path file = tempFile("fps" + std::to_string(GetParam()) + ".replay");
+    writeReplayFile(file.string(), recorded);
+    int status = 0;
+    std::string out = sim("replay '" + file.string() + "'", &status);
+    fs::remove(file);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("distance " + std::to_string(recorded.distance) + "\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("gold " + std::to_string(recorded.gold) + "\n"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, ReplayAtFrameRate, ::testing::Values(30, 60, 144));
+
+// One short flight, recorded once for the cases that take it apart.
+const Replay& shortFlight() {
+    static const Replay r = flyAt(60, 2);
+    return r;
+}
+
+TEST(Replay, PlayedInProcessItEndsAsRecorded) {
+    const Replay& r = shortFlight();
+    ReplayOutcome played = playReplay(decodeReplay(encodeReplay(r)));
+    EXPECT_TRUE(played.matches(r)) << played.distance << " " << played.gold;
+}
+
+TEST(Replay, AnyByteChangedIsRefused) {
+    std::string bytes = encodeReplay(shortFlight());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::string damaged = bytes;
+        damaged[i] = static_cast<char>(damaged[i] ^ (1 << (i % 8)));
+        EXPECT_THROW(decodeReplay(damaged), ReplayError) << "byte " << i;
+    }
+    for (size_t cut : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 1})
+        EXPECT_THROW(decodeReplay(bytes.substr(0, cut)), ReplayError) << "cut at " << cut;
+}
+
+struct CommandCase {
+    const char* what;
+    void (*change)(Replay&);  // changes the replay, then it is written with a good checksum
+    int status;
+    const char* says;
+};
+
+const CommandCase COMMAND_CASES[] = {
+    {"as recorded", [](Replay&) {}, 0, "distance "},
+    {"another end", [](Replay& r) { r.gold += 1; }, 1, "ended otherwise than recorded"},
+    {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "another version of the tables"},
+};
+
+TEST(Replay, TheCommandSaysWhetherTheFlightEndedAsRecorded) {
+    for (const CommandCase& c : COMMAND_CASES) {
+        Replay r = shortFlight();
+        c.change(r);
+        fs::path file = tempFile("command.replay");
+        writeReplayFile(file.string(), r);
+        int status = 0;
+        std::string out = sim("replay '" + file.string() + "'", &status);
+        fs::remove(file);
+        EXPECT_EQ(status, c.status) << c.what << ": " << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.what << ": " << out;
+    }
+}
+
+TEST(Replay, TheCommandRefusesADamagedFileWithAClearMessage) {
+    std::string bytes = encodeReplay(shortFlight());
+    bytes[bytes.size() / 2] ^= 0x10;
+    fs::path file = tempFile("damaged.replay");
+    {
+        FILE* f = std::fopen(file.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    int status = 0;
+    std::string out = sim("replay '" + file.string() + "'", &status);
+    fs::remove(file);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_NE(out.find("damaged"), std::string::npos) << out;
+}
+
+TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
+    fs::path dir = tempFile("replays") / "nested";
+    int status = 0;
+    std::string flights = "autopilot --flights 3 --seed 5 --jobs 2 --plane 0,3";
+    std::string plain = sim(flights + " 2>/dev/null", &status);
+    std::string with = sim(flights + " --replays '" + dir.string() + "' 2>/dev/null", &status);
+    EXPECT_EQ(with, plain) << "recording changed the flights";
+    std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
+    EXPECT_EQ(files.size(), 6u);
+    for (const fs::path& f : files) {
+        EXPECT_EQ(f.extension(), ".replay");
+        std::string out = sim("replay '" + f.string() + "'", &status);
+        EXPECT_EQ(status, 0) << f << ": " << out;
+    }
+    fs::remove_all(dir.parent_path());
+}
+
+}  // namespace
