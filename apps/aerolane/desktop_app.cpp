@@ -4,17 +4,23 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
 #include "engine/local_ads.hpp"
 #include "engine/sdl/frame_floor.hpp"
+#include "flight_controls.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/strings.hpp"
+#include "game/records/ui_records.hpp"
+#include "game/result/ui_result.hpp"
 #include "paths.hpp"
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
+// How long a watched flight's end stays before the game comes back.
+static constexpr double REPLAY_END_SECONDS = 2.5;
 
 namespace {
 
@@ -170,17 +176,110 @@ void DesktopApp::pollEvents(bool play) {
     }
 }
 
+void DesktopApp::play(HostOptions options) {
+    replays_ = std::make_unique<DesktopReplays>(options.store);
+    options.recorder = &replays_->recorder();
+    game_options_ = options;
+    setFlightClickObserver([this](const char* path) { replays_->recorder().click(path); });
+    UI_Result::watch_again = [this] { requested_ = replays_->last(); };
+    UI_Records::has_best_flight = [this](int plane) { return replays_->best(plane).has_value(); };
+    UI_Records::watch_best_flight = [this](int plane) { requested_ = replays_->best(plane); };
+    startGame();
+}
+
+void DesktopApp::startGame() {
+    game_.reset();
+    game_ = std::make_unique<Host>(game_options_, backends());
+    show(*game_);
+}
+
+void DesktopApp::startReplay(const Replay& flight) {
+    pointer_held_ = finger_down_ = false;
+    keys_ = FlightKeys{};
+    game_.reset();  // its store is saved and closed before the flight's game boots
+    HostOptions o = game_options_;
+    o.recorder = nullptr;
+    try {
+        replay_ = std::make_unique<ReplayPlayer>(flight, o, backends());
+    } catch (const ReplayError& e) {
+        std::cerr << "aerolane: the flight cannot be watched: " << e.what() << "\n";
+        startGame();
+        return;
+    }
+    show(replay_->host());
+    replay_speed_ = 1;
+    replay_time_ = replay_after_ = 0;
+    replay_stop_ = false;
+}
+
+void DesktopApp::stopReplay() {
+    replay_.reset();
+    startGame();
+}
+
+void DesktopApp::replayEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return;
+            if (e.key.keysym.sym == SDLK_1) replay_speed_ = 1;
+            if (e.key.keysym.sym == SDLK_2) replay_speed_ = 2;
+            if (e.key.keysym.sym == SDLK_4) replay_speed_ = 4;
+            if (e.key.keysym.sym == SDLK_END) replay_->skipToEnd();
+            if (e.key.keysym.sym == SDLK_ESCAPE) replay_stop_ = true;
+            if (e.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which == SDL_TOUCH_MOUSEID) return;
+            replay_speed_ = replay_speed_ == 4 ? 1 : replay_speed_ * 2;
+            return;
+        default:
+            return;
+    }
+}
+
+void DesktopApp::stepReplay(double dt) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        replayEvent(e);
+    }
+    if (replay_stop_) {
+        stopReplay();
+        return;
+    }
+    replay_time_ += dt * replay_speed_;
+    while (!replay_->finished() && replay_time_ >= replay_->nextSeconds()) {
+        replay_time_ -= replay_->nextSeconds();
+        replay_->step();
+    }
+    if (replay_->finished() && (replay_after_ += dt) > REPLAY_END_SECONDS) {
+        stopReplay();
+        return;
+    }
+    present();
+}
+
 bool DesktopApp::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt =
         static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_tick_ = now;
     dt = std::min(dt, LONGEST_FRAME);
-    pollEvents(true);
-    // The keys' virtual finger rests while a video holds the game.
-    if (!video()) keys_.update(host_->engine(), dt, pointer_held_);
-    host_->frame(dt);
-    present();
+    if (requested_) {
+        Replay flight = std::move(*requested_);
+        requested_.reset();
+        startReplay(flight);
+    }
+    if (replay_) {
+        stepReplay(dt);
+    } else {
+        pollEvents(true);
+        // The keys' virtual finger rests while a video holds the game.
+        if (!video()) keys_.update(host_->engine(), dt, pointer_held_);
+        host_->frame(dt);
+        present();
+    }
     // Without vsync (some drivers) the loop still keeps to about 60 frames a second.
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                    static_cast<double>(SDL_GetPerformanceFrequency());

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "desktop_replays.hpp"
 #include "engine/sdl/ads_overlay.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/screenshot.hpp"
@@ -11,6 +14,7 @@
 #include "engine/sdl/window.hpp"
 #include "flight_keys.hpp"
 #include "host/host.hpp"
+#include "host/replay_player.hpp"
 
 struct DesktopOptions {
     HostOptions game;
@@ -33,6 +37,9 @@ class DesktopApp {
     // sounds stop before the device closes.
     void show(Host& host);
     Host& host() { return *host_; }
+    // The player's game on `options`' store, every flight recorded: the results can watch the
+    // last flight again and the records each plane's best.
+    void play(HostOptions options);
 
     // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
     bool step();
@@ -60,6 +67,14 @@ class DesktopApp {
     void pointer(Input::Phase phase, Vec2 screen);
     // The local video playing now, if any.
     LocalAds* video();
+    void startGame();
+    // Watching a flight: the player's game ends, the flight plays on a game of its own, and
+    // the player's game starts again after it. Keys 1, 2 and 4 (or a tap, in turn) set the
+    // speed, End skips to the end, Escape stops.
+    void startReplay(const Replay& flight);
+    void stepReplay(double dt);
+    void replayEvent(const SDL_Event& e);
+    void stopReplay();
 
     Window window_;
     Mixer mixer_;
@@ -74,4 +89,14 @@ class DesktopApp {
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
     Uint64 last_tick_ = 0;
+
+    HostOptions game_options_;
+    std::unique_ptr<DesktopReplays> replays_;
+    std::unique_ptr<Host> game_;
+    std::optional<Replay> requested_;  // asked for during the last frame
+    std::unique_ptr<ReplayPlayer> replay_;
+    int replay_speed_ = 1;
+    double replay_time_ = 0;   // real time owed to the recorded frames
+    double replay_after_ = 0;  // seconds the end has been shown
+    bool replay_stop_ = false;
 };

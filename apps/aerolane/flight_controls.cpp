@@ -22,11 +22,21 @@ static bool padTakes(Engine& eng, Vec2 screen) {
     return hit && hit->pointer && hit->parent() == flight;
 }
 
+static std::function<void(const char*)>& clickObserver() {
+    static std::function<void(const char*)> observer;
+    return observer;
+}
+
+void setFlightClickObserver(std::function<void(const char* path)> observer) {
+    clickObserver() = std::move(observer);
+}
+
 bool pauseFlight(Engine& eng) {
     UI_Game* game = UI_Game::share();
     if (!game || !flightScreen() || UI_Game::dead_state != 0 || eng.time.time_scale != 1.f)
         return false;
     if (!padTakes(eng, MIDDLE)) return false;
+    if (clickObserver()) clickObserver()("btn_pause");
     eng.dispatch([game] { game->btnPause(0); });
     return true;
 }
@@ -37,6 +47,7 @@ bool pressFlightButton(Engine& eng, const char* path) {
     if (!eng.input.tapPoint(b)) return false;
     // Clicked at once rather than touched: a touch would take the pad from the finger or key
     // that steers on it.
+    if (clickObserver()) clickObserver()(path);
     auto click = b->button->on_click;
     if (click) eng.dispatch(click);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math.hpp"
 
 class Engine;
@@ -13,6 +15,10 @@ bool pauseFlight(Engine& eng);
 // Presses a button of the flight screen (a path under it) as a touch on its centre would: only
 // when it is shown, interactable and nothing covers it. Returns whether it was pressed.
 bool pressFlightButton(Engine& eng, const char* path);
+
+// Told of every flight button the keys press, by its path under the flight screen (the
+// pause button for the pause), so that a recording holds them; none by default.
+void setFlightClickObserver(std::function<void(const char* path)> observer);
 
 // A virtual finger on the steering pad, dragged while a direction is held.
 class KeySteering {

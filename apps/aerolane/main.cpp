@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         std::unique_ptr<Host> host;
         if (!script.empty()) {
             scripted = std::make_unique<DesktopScript>(app, opt.game);
+        } else if (playing) {
+            app.play(opt.game);
         } else {
             host = std::make_unique<Host>(opt.game, app.backends());
             app.show(*host);

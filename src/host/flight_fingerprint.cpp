@@ -22,8 +22,7 @@ uint64_t flightFingerprint(Engine& eng) {
     for (int v : {App::result_distance, App::result_gold, App::total_gold, App::total_diamond})
         f.number(v);
     for (int n : App::item_has_num) f.number(n);
-    App* app = App::share();
-    for (Node* screen : {app->ui_game, app->ui_result, app->ui_result_box}) f.tree(*screen);
+    f.tree(*App::share()->ui_game);
     return f.value();
 }
 

@@ -10,7 +10,8 @@ class Engine;
 // recorded on.
 uint64_t tablesFingerprint();
 // Where a flight ended: the random engine, the results and balances, and every node of the
-// flight and results screens. The same flight played again from the same start gives the same.
+// flight screen (not the results screen's, where a front end may offer more than another). The same
+// flight played again from the same start gives the same.
 uint64_t flightFingerprint(Engine& eng);
 
 // The random engine's state as numbers, and back (the engine's own text form).

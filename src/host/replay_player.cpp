@@ -26,7 +26,13 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     options.seed = replay.seed;
     options.clock.reset();
     options.recorder = nullptr;
-    host_ = std::make_unique<Host>(std::move(options), std::move(backends));
+    auto recorded = [backends = std::move(backends)] {
+        Engine::Backends b = backends ? backends() : Engine::Backends{};
+        b.ads = std::make_unique<ScriptedAds>();
+        b.clock = Clock::Mode::Virtual;
+        return b;
+    };
+    host_ = std::make_unique<Host>(std::move(options), recorded);
     waitForMenu(*host_);
     if (tablesFingerprint() != replay_.tables)
         throw ReplayError("the replay was recorded on another version of the tables");

@@ -22,7 +22,8 @@ struct ReplayOutcome {
 // The game is static: while a player plays, no other game runs in the process.
 class ReplayPlayer {
   public:
-    // Throws ReplayError when the replay was recorded on other tables than these.
+    // Throws ReplayError when the replay was recorded on other tables than these. The front
+    // end's backends show and sound it; its videos and clock are the recording's.
     ReplayPlayer(const Replay& replay, HostOptions options, Host::BackendFactory backends = {});
 
     // Plays the next recorded frame; false when there is none left.
@@ -32,6 +33,8 @@ class ReplayPlayer {
         }
     }
     bool finished() const { return next_ >= replay_.frames.size(); }
+    // The real time the next frame takes; 0 at the end.
+    double nextSeconds() const { return finished() ? 0 : replay_.frames[next_].seconds; }
     ReplayOutcome outcome();
     Host& host() { return *host_; }
 

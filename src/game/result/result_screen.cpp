@@ -33,6 +33,11 @@ Node& buildResultScreen(Node& root) {
     c.as_new_best->clip = "new_best";
     c.img_new_best->setShown(false);
 
+    c.btn_watch = &kit::button(
+        s, "btn_watch", "ui/btn_blue", {0, -530}, [&c] { c.btnWatch(); }, "观看回放", {220, 60},
+        26);
+    c.btn_watch->setShown(false);
+
     kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), Say{"result.again"},
                 {260, 84});
     kit::button(s, "btn_hangar", "ui/btn_blue", {-150, -450}, press(1), Say{"common.hangar"},

@@ -42,6 +42,7 @@ void UI_Result::init() {
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
     App::addMoney(0, App::result_gold);
     celebrate(addFlight(eng.prefs, flightOutcome()));
+    btn_watch->setShown(static_cast<bool>(watch_again));
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -63,6 +64,10 @@ void UI_Result::celebrate(const NewBests& beaten) {
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
+}
+
+void UI_Result::btnWatch() {
+    if (watch_again) watch_again();
 }
 
 void UI_Result::btnResult(int index) {

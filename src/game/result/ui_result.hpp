@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/core/screen.hpp"
@@ -20,11 +21,15 @@ class UI_Result : public ScreenController {
     Node* efx_box = nullptr;
     Node* extraction_box = nullptr;  // carries the box-opening animator
     Node* img_new_best = nullptr;    // the banner of a record beaten
+    Node* btn_watch = nullptr;       // watch the flight again, where the front end can
+    // Plays the flight just ended again; set by a front end that keeps its flights.
+    static inline std::function<void()> watch_again;
     AudioSource* as_new_best = nullptr;
 
     void init() override;
     void EventHandler(const std::string& type);
     void btnResult(int index);
+    void btnWatch();
 
   private:
     void celebrate(const NewBests& beaten);

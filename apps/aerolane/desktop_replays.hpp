@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/flight_recorder.hpp"
+#include "host/replay.hpp"
+
+// The desktop's flights: every one recorded, the last kept to watch again, and the farthest of
+// each plane kept in files beside the store (none for an in-memory store).
+class DesktopReplays {
+  public:
+    explicit DesktopReplays(const std::string& store);
+
+    FlightRecorder& recorder() { return recorder_; }
+    const std::optional<Replay>& last() const { return last_; }
+    // The kept best flight of a plane; none when there is none or it cannot be read.
+    std::optional<Replay> best(int plane) const;
+
+  private:
+    void keep(Replay&& flight);
+    std::string bestPath(int plane) const;
+
+    std::string dir_;
+    FlightRecorder recorder_;
+    std::optional<Replay> last_;
+};
