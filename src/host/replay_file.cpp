@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -90,7 +91,32 @@ class Reader {
     size_t at_ = 0;
 };
 
+// A finger moves a little from one event to the next: its coordinates share their sign,
+// exponent and high bits with the last ones, so each is written as the bits that changed.
+class Coordinates {
+  public:
+    uint32_t change(float v, int axis) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        uint32_t changed = bits ^ last_[axis];
+        last_[axis] = bits;
+        return changed;
+    }
+    float apply(uint64_t changed, int axis) {
+        if (changed > UINT32_MAX)
+            throw ReplayError("the replay is damaged: a touch off the screen");
+        last_[axis] ^= static_cast<uint32_t>(changed);
+        float v;
+        std::memcpy(&v, &last_[axis], sizeof v);
+        return v;
+    }
+
+  private:
+    uint32_t last_[2] = {};
+};
+
 void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
+    Coordinates at;
     w.varint(frames.size());
     double step = DEFAULT_STEP;
     for (size_t i = 0; i < frames.size();) {
@@ -114,8 +140,8 @@ void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
             w.varint(f.pointers.size());
             for (const Replay::Pointer& p : f.pointers) {
                 w.fixed(p.phase);
-                w.fixed(p.x);
-                w.fixed(p.y);
+                w.varint(at.change(p.x, 0));
+                w.varint(at.change(p.y, 1));
             }
         }
         if (flags & VIDEO) {
@@ -134,6 +160,7 @@ std::vector<Replay::Frame> readFrames(Reader& r) {
     size_t total = r.count(1);
     std::vector<Replay::Frame> frames;
     double step = DEFAULT_STEP;
+    Coordinates at;
     while (frames.size() < total) {
         auto flags = r.fixed<uint8_t>();
         if (flags == 0) {
@@ -150,13 +177,13 @@ std::vector<Replay::Frame> readFrames(Reader& r) {
             throw ReplayError("the replay is damaged: a frame of " + std::to_string(step) + " s");
         f.seconds = step;
         if (flags & POINTERS) {
-            size_t n = r.count(9);
+            size_t n = r.count(3);
             for (size_t i = 0; i < n; ++i) {
                 Replay::Pointer p;
                 p.phase = r.fixed<uint8_t>();
                 if (p.phase > 2) throw ReplayError("the replay is damaged: an unknown touch");
-                p.x = r.fixed<float>();
-                p.y = r.fixed<float>();
+                p.x = at.apply(r.varint(), 0);
+                p.y = at.apply(r.varint(), 1);
                 f.pointers.push_back(p);
             }
         }
