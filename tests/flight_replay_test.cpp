@@ -120,6 +120,20 @@ TEST(Replay, AnyByteChangedIsRefused) {
         EXPECT_THROW(decodeReplay(bytes.substr(0, cut)), ReplayError) << "cut at " << cut;
 }
 
+TEST(Replay, LongIdleStretchesTakeAFewBytesAndComeBackWhole) {
+    Replay r;
+    r.frames.assign(100000, Replay::Frame{1.0 / 144, {}, {}, {}});
+    r.frames[5000].pointers.push_back({0, 320.5f, 100.25f});
+    r.frames[5001].clicks.push_back("btn_pause");
+    std::string bytes = encodeReplay(r);
+    EXPECT_LT(bytes.size(), 200u);
+    Replay back = decodeReplay(bytes);
+    ASSERT_EQ(back.frames.size(), r.frames.size());
+    EXPECT_EQ(back.frames[99999].seconds, 1.0 / 144);
+    EXPECT_EQ(back.frames[5000].pointers.at(0).x, 320.5f);
+    EXPECT_EQ(back.frames[5001].clicks, std::vector<std::string>{"btn_pause"});
+}
+
 struct CommandCase {
     const char* what;
     void (*change)(Replay&);  // changes the replay, then it is written with a good checksum

@@ -12,6 +12,9 @@ namespace {
 constexpr char MAGIC[8] = {'A', 'E', 'R', 'O', 'R', 'P', 'L', 'Y'};
 constexpr uint16_t VERSION = 1;
 constexpr double DEFAULT_STEP = 1.0 / 60.0;
+// Runs of idle frames take a few bytes for any length, so their total has a bound of its own:
+// over 18 hours at 60 frames a second, far beyond any flight.
+constexpr uint64_t MAX_FRAMES = 4'000'000;
 
 enum FrameFlags : uint8_t { NEW_STEP = 1, POINTERS = 2, VIDEO = 4, CLICKS = 8, KNOWN = 15 };
 
@@ -157,7 +160,8 @@ void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
 }
 
 std::vector<Replay::Frame> readFrames(Reader& r) {
-    size_t total = r.count(1);
+    uint64_t total = r.varint();
+    if (total > MAX_FRAMES) throw ReplayError("the replay is damaged: too many frames");
     std::vector<Replay::Frame> frames;
     double step = DEFAULT_STEP;
     Coordinates at;

@@ -1,0 +1,78 @@
+#ifdef AEROLANE_DESKTOP_CONTROLS
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include <unistd.h>
+
+#include "../apps/aerolane/desktop_replays.hpp"
+#include "../apps/aerolane/flight_controls.hpp"
+#include "automation/flight_scenario.hpp"
+#include "game/core/app.hpp"
+#include "host/host.hpp"
+#include "host/replay_player.hpp"
+
+// The desktop's flights: what its keys press is in the recording, and each plane keeps its
+// farthest flight.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A flight in which the keys drop a bomb and pause, then quit from the panel.
+Replay flightWithKeys(DesktopReplays& replays) {
+    HostOptions o;
+    o.seed = 4;
+    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
+    o.keep_log = false;
+    o.recorder = &replays.recorder();
+    setFlightClickObserver([&](const char* path) { replays.recorder().click(path); });
+    {
+        Host host(o);
+        EXPECT_TRUE((FlightScenario{Loadout{.items = {0, 3, 0, 0, 0, 0}}}.start(host)));
+        runFrames(host, 60);
+        EXPECT_TRUE(pressFlightButton(host.engine(), "btn_item1"));
+        runFrames(host, 90);
+        EXPECT_TRUE(pauseFlight(host.engine()));
+        runFrames(host, 10);
+        EXPECT_TRUE(tapButton(host, App::share()->ui_game->find("pause_layer/btn_quit")));
+    }
+    setFlightClickObserver({});
+    EXPECT_TRUE(replays.last());
+    return replays.last().value_or(Replay{});
+}
+
+TEST(DesktopReplays, TheKeysPressesPlayBackAsTheyWerePressed) {
+    DesktopReplays replays(":memory:");
+    Replay r = flightWithKeys(replays);
+    long clicks = 0;
+    for (const Replay::Frame& f : r.frames) clicks += static_cast<long>(f.clicks.size());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(playReplay(r).matches(r));
+    // Without the presses the flight ends otherwise: they are what made it.
+    for (Replay::Frame& f : r.frames) f.clicks.clear();
+    EXPECT_FALSE(playReplay(r).matches(r));
+}
+
+TEST(DesktopReplays, APlaneKeepsItsFlightBesideTheStoreAndNoneForTheOthers) {
+    fs::path store = fs::temp_directory_path() / ("aerolane-best-" + std::to_string(getpid()));
+    DesktopReplays replays(store.string());
+    Replay flight = flightWithKeys(replays);
+    ASSERT_TRUE(replays.best(flight.plane));
+    EXPECT_EQ(replays.best(flight.plane)->distance, flight.distance);
+    EXPECT_FALSE(replays.best(flight.plane + 1));
+    fs::remove_all(store.string() + ".replays");
+}
+
+TEST(DesktopReplays, AnInMemoryStoreKeepsOnlyTheLastFlight) {
+    DesktopReplays replays(":memory:");
+    flightWithKeys(replays);
+    EXPECT_TRUE(replays.last());
+    EXPECT_FALSE(replays.best(0));
+}
+
+}  // namespace
+
+#endif
