@@ -139,4 +139,19 @@ TEST_F(RecordsFlight, TheRecordsScreenShowsTheStoredRecords) {
     EXPECT_EQ(App::share()->ui_records->find("row_best0/txt_best")->text->str, "--");
 }
 
+TEST_F(RecordsFlight, APlanesKeptFlightCanBeWatchedFromTheRecords) {
+    int watched = -1;
+    UI_Records::has_best_flight = [](int plane) { return plane == 1; };
+    UI_Records::watch_best_flight = [&](int plane) { watched = plane; };
+    toMenu();
+    call("UI_Set.btnRecords");
+    Node* screen = App::share()->ui_records;
+    EXPECT_TRUE(screen->find("row_best1/btn_watch")->shown());
+    EXPECT_FALSE(screen->find("row_best0/btn_watch")->shown());
+    EXPECT_TRUE(tapButton(session->host(), screen->find("row_best1/btn_watch")));
+    EXPECT_EQ(watched, 1);
+    UI_Records::has_best_flight = {};
+    UI_Records::watch_best_flight = {};
+}
+
 }  // namespace
