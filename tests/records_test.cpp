@@ -2,6 +2,7 @@
 #include "engine/prefs.hpp"
 #include "flight_fixture.hpp"
 #include "game/records/ui_records.hpp"
+#include "game/result/ui_result.hpp"
 
 // The records: what each flight adds, which records it beats, and that they are saved with the
 // gold the flight pays.
@@ -120,8 +121,7 @@ TEST_F(RecordsFlight, AFartherFlightShowsTheBannerAndPlaysTheFanfare) {
     EXPECT_TRUE(App::share()->ui_result->find("img_new_best")->shown());
     bool played = false;
     auto sounds = sim({{"op", "sounds"}});
-    for (auto& e : sounds["sounds"])
-        played |= e["source"] == "as_new_best" && e["op"] == "play";
+    for (auto& e : sounds["sounds"]) played |= e["source"] == "as_new_best" && e["op"] == "play";
     EXPECT_TRUE(played) << sounds.dump();
 }
 
@@ -152,6 +152,24 @@ TEST_F(RecordsFlight, APlanesKeptFlightCanBeWatchedFromTheRecords) {
     EXPECT_EQ(watched, 1);
     UI_Records::has_best_flight = {};
     UI_Records::watch_best_flight = {};
+}
+
+TEST_F(RecordsFlight, TheResultsOfferToWatchAgainOnlyOnceTheBoxesArePaid) {
+    int asked = 0;
+    UI_Result::watch_again = [&] { ++asked; };
+    startFlight();
+    seconds(2);
+    App::every_time_jsybox_num = 2;
+    quit();
+    Node* watch = App::share()->ui_result->find("btn_watch");
+    EXPECT_FALSE(watch->shown()) << "watching now would lose the boxes' souls";
+    seconds(4);
+    ASSERT_TRUE(App::share()->ui_result_box->shown());
+    EXPECT_TRUE(watch->shown());
+    call("UI_ResultBox.btnGet");
+    EXPECT_TRUE(tapButton(session->host(), watch));
+    EXPECT_EQ(asked, 1);
+    UI_Result::watch_again = {};
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void UI_Result::init() {
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
     App::addMoney(0, App::result_gold);
     celebrate(addFlight(eng.prefs, flightOutcome()));
-    btn_watch->setShown(static_cast<bool>(watch_again));
+    // Watching ends this game: not while the boxes' souls are still to be paid.
+    btn_watch->setShown(watch_again && App::every_time_jsybox_num == 0);
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -64,6 +65,7 @@ void UI_Result::celebrate(const NewBests& beaten) {
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
+    btn_watch->setShown(static_cast<bool>(watch_again));
 }
 
 void UI_Result::btnWatch() {
