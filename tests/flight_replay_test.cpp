@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
+#include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 #include "host/flight_recorder.hpp"
@@ -132,6 +133,45 @@ TEST(Replay, LongIdleStretchesTakeAFewBytesAndComeBackWhole) {
     EXPECT_EQ(back.frames[99999].seconds, 1.0 / 144);
     EXPECT_EQ(back.frames[5000].pointers.at(0).x, 320.5f);
     EXPECT_EQ(back.frames[5001].clicks, std::vector<std::string>{"btn_pause"});
+}
+
+// The desktop's videos hold the game while they play: a relive watched on the way plays back.
+TEST(Replay, AFlightRelivedByAVideoPlaysBack) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    HostOptions o;
+    o.seed = 8;
+    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
+    o.keep_log = false;
+    o.recorder = &recorder;
+    // The game ends before the replay plays: one game runs in a process at a time.
+    {
+        Host host(o, [] {
+            Engine::Backends b;
+            b.ads = std::make_unique<LocalAds>();
+            return b;
+        });
+        ASSERT_TRUE(FlightScenario{}.start(host));
+        App* app = App::share();
+        Node* relive = app->ui_game->find("relive_layer");
+        for (int i = 0; i < 60 * 300 && !relive->shown(); ++i) runFrames(host, 1);
+        ASSERT_TRUE(relive->shown()) << "the plane was never downed";
+        ASSERT_TRUE(tapButton(host, relive->find("btn_video")));
+        ASSERT_TRUE(host.localAds()->showing());
+        runFrames(host, 60 * 6);
+        EXPECT_FALSE(relive->shown());
+        EXPECT_EQ(UI_Game::dead_state, 0) << "the video did not bring the plane back";
+        runFrames(host, 60 * 2);
+        if (app->ui_game->shown()) {
+            ASSERT_TRUE(tapButton(host, app->ui_game->find("btn_pause")));
+            ASSERT_TRUE(tapButton(host, app->ui_game->find("pause_layer/btn_quit")));
+        }
+    }
+    ASSERT_TRUE(recorded);
+    bool video = false;
+    for (const Replay::Frame& f : recorded->frames) video |= f.video.has_value();
+    EXPECT_TRUE(video);
+    EXPECT_TRUE(playReplay(decodeReplay(encodeReplay(*recorded))).matches(*recorded));
 }
 
 struct CommandCase {
