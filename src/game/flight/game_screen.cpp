@@ -133,13 +133,13 @@ void buildControls(Node& s, UI_Game& c) {
     hints.btn_item0 = &item0;
     hints.btn_item1 = &item1;
     hints.hint_steer = &kit::image(s, "hint_steer", "ui/tip_bg", {0, -180});
-    kit::text(*hints.hint_steer, "txt", "按住任意位置拖动, 操控战机", {0, 0}, 28, kit::WHITE,
+    kit::text(*hints.hint_steer, "txt", Say{"flight.hint_steer"}, {0, 0}, 28, kit::WHITE,
               {380, 50});
     hints.hint_steer->setShown(false);
     hints.hint_items = &kit::group(s, "hint_items");
     kit::image(*hints.hint_items, "img_arrow", "ui/hint_arrow", {0, 0});
     Node& tip = kit::image(*hints.hint_items, "tip", "ui/tip_bg", {0, 0}, {300, 60});
-    kit::text(tip, "txt", "点这里使用道具", {0, 0}, 26, kit::WHITE, {280, 44});
+    kit::text(tip, "txt", Say{"flight.hint_items"}, {0, 0}, 26, kit::WHITE, {280, 44});
     hints.hint_items->setShown(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/strings.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/records/ui_records.hpp"
 
@@ -10,25 +11,25 @@ Node& buildRecordsScreen(Node& root) {
     UI_Records& c = s.add<UI_Records>();
     kit::veil(s, 0.7f);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 900});
-    kit::text(s, "title", "飞行纪录", {0, 390}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"records.title"}, {0, 390}, 40, kit::GOLD);
     kit::button(s, "btn_close", "ui/btn_close", {245, 415}, [&c] { c.btnClose(); });
 
     float y = 310;
-    auto row = [&](const std::string& name, const std::string& label, Color color) {
+    auto row = [&](const std::string& name, Color color) {
         Node& r = kit::group(s, "row_" + name, {0, y});
-        kit::text(r, "label", label, {-110, 0}, 28, kit::DIM_TEXT, {260, 40});
+        kit::text(r, "label", Say{"records." + name}, {-110, 0}, 28, kit::DIM_TEXT, {260, 40});
         Node& value = kit::text(r, "txt_" + name, "0", {130, 0}, 30, color, {220, 40});
         y -= 56;
         return &value;
     };
-    c.txt_flights = row("flights", "飞行次数", kit::WHITE);
-    c.txt_distance = row("distance", "总飞行距离", kit::WHITE);
-    c.txt_seconds = row("seconds", "总飞行时间", kit::WHITE);
-    c.txt_kills = row("kills", "击落敌机", kit::WHITE);
-    c.txt_bosses = row("bosses", "击落首领", kit::WHITE);
-    c.txt_best_gold = row("best_gold", "单次最多金币", kit::GOLD);
+    c.txt_flights = row("flights", kit::WHITE);
+    c.txt_distance = row("distance", kit::WHITE);
+    c.txt_seconds = row("seconds", kit::WHITE);
+    c.txt_kills = row("kills", kit::WHITE);
+    c.txt_bosses = row("bosses", kit::WHITE);
+    c.txt_best_gold = row("best_gold", kit::GOLD);
 
-    kit::text(s, "lbl_best", "各战机最远距离", {0, y - 10}, 30, kit::CYAN, {460, 44});
+    kit::text(s, "lbl_best", Say{"records.best_title"}, {0, y - 10}, 30, kit::CYAN, {460, 44});
     y -= 70;
     for (int p = 0; p < Records::PLANES; ++p) {
         Node& r = kit::group(s, "row_best" + std::to_string(p), {0, y});

@@ -4,29 +4,37 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/core/strings.hpp"
+
+// Minutes and seconds after a larger unit take two digits.
+static std::string twoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
 
 std::string formatFlightTime(int seconds) {
     int h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    char buf[48];
     if (h > 0)
-        std::snprintf(buf, sizeof buf, "%d小时%02d分%02d秒", h, m, s);
-    else if (m > 0)
-        std::snprintf(buf, sizeof buf, "%d分%02d秒", m, s);
-    else
-        std::snprintf(buf, sizeof buf, "%d秒", s);
-    return buf;
+        return strings::text("records.time_h", {std::to_string(h), twoDigits(m), twoDigits(s)});
+    if (m > 0) return strings::text("records.time_m", {std::to_string(m), twoDigits(s)});
+    return strings::text("records.time_s", {std::to_string(s)});
+}
+
+static std::string metres(int m) {
+    return strings::text("records.metres", {std::to_string(m)});
 }
 
 void UI_Records::init() {
     Records r = Records::load(Engine::get().prefs);
     txt_flights->text->str = std::to_string(r.flights);
-    txt_distance->text->str = std::to_string(r.distance) + "米";
+    txt_distance->text->str = metres(r.distance);
     txt_seconds->text->str = formatFlightTime(r.seconds);
     txt_kills->text->str = std::to_string(r.kills);
     txt_bosses->text->str = std::to_string(r.bosses);
     txt_best_gold->text->str = std::to_string(r.best_gold);
     for (int p = 0; p < Records::PLANES; ++p) {
-        txt_best[p]->text->str = r.best[p] > 0 ? std::to_string(r.best[p]) + "米" : "--";
+        txt_best[p]->text->str = r.best[p] > 0 ? metres(r.best[p]) : "--";
         btn_watch[p]->setShown(has_best_flight && has_best_flight(p));
     }
 }

@@ -26,7 +26,7 @@ Node& buildResultScreen(Node& root) {
     c.extraction_box->animator = std::make_unique<Animator>();
 
     c.img_new_best = &kit::image(s, "img_new_best", "ui/new_best", {0, 80});
-    kit::text(*c.img_new_best, "txt", "新纪录!", {0, 4}, 32, kit::WHITE, {400, 44});
+    kit::text(*c.img_new_best, "txt", Say{"result.new_best"}, {0, 4}, 32, kit::WHITE, {400, 44});
     c.img_new_best->audio = std::make_unique<AudioSource>();
     c.as_new_best = c.img_new_best->audio.get();
     c.as_new_best->name = "as_new_best";
@@ -34,8 +34,8 @@ Node& buildResultScreen(Node& root) {
     c.img_new_best->setShown(false);
 
     c.btn_watch = &kit::button(
-        s, "btn_watch", "ui/btn_blue", {0, -530}, [&c] { c.btnWatch(); }, "观看回放", {220, 60},
-        26);
+        s, "btn_watch", "ui/btn_blue", {0, -530}, [&c] { c.btnWatch(); }, Say{"result.watch"},
+        {220, 60}, 26);
     c.btn_watch->setShown(false);
 
     kit::button(s, "btn_again", "ui/btn_green", {0, -340}, press(0), Say{"result.again"},

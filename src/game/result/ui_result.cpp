@@ -57,8 +57,8 @@ void UI_Result::init() {
 void UI_Result::celebrate(const NewBests& beaten) {
     img_new_best->setShown(beaten.any());
     if (!beaten.any()) return;
-    img_new_best->find("txt")->text->str =
-        beaten.distance ? "新纪录! 本机最远距离" : "新纪录! 单次最多金币";
+    strings::say(*img_new_best->find("txt"),
+                 Say{beaten.distance ? "result.new_best_distance" : "result.new_best_gold"});
     if (App::is_sound == 1) as_new_best->play();
 }
 

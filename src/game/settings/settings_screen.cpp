@@ -25,7 +25,7 @@ Node& buildSettings(Node& root) {
                 Say{"settings.options"}, {240, 70});
     buildOptions(root);
     kit::button(
-        s, "btn_records", "ui/btn_blue", {0, -195}, [&c] { c.btnRecords(); }, "飞行纪录", {200, 56},
-        26);
+        s, "btn_records", "ui/btn_blue", {0, -195}, [&c] { c.btnRecords(); },
+        Say{"settings.records"}, {200, 56}, 26);
     return s;
 }
