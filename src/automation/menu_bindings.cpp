@@ -4,8 +4,8 @@
 #include "game/money/ui_diamond.hpp"
 #include "game/money/ui_free_box.hpp"
 #include "game/money/ui_gold.hpp"
-#include "game/settings/ui_options.hpp"
 #include "game/records/ui_records.hpp"
+#include "game/settings/ui_options.hpp"
 #include "game/settings/ui_set.hpp"
 
 void registerMenuAutomation(Registry& r) {
