@@ -10,6 +10,7 @@
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/window.hpp"
 #include "flight_keys.hpp"
+#include "gamepad.hpp"
 #include "host/host.hpp"
 
 struct DesktopOptions {
@@ -49,6 +50,9 @@ class DesktopApp {
     // Draws the current frame as its floor (the benchmark's yardstick).
     void presentFloor(FrameFloor& floor);
     bool quitting() const { return quit_; }
+    // Presents without waiting for the display (or SDL's stand-in for one): frames go as fast
+    // as they can be made.
+    void unthrottle() { SDL_RenderSetVSync(window_.renderer(), 0); }
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
 
@@ -68,6 +72,7 @@ class DesktopApp {
     SceneRenderer renderer_;
     AdsOverlay overlay_;
     FlightKeys keys_;
+    Gamepad gamepad_;
     Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;

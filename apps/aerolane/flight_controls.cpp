@@ -1,5 +1,6 @@
 #include "flight_controls.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -10,7 +11,7 @@
 static constexpr float EDGE = 40;
 static constexpr Vec2 MIDDLE{DESIGN_W / 2, DESIGN_H / 2};
 
-static Node* flightScreen() {
+Node* flightScreen() {
     App* app = App::share();
     return app && app->ui_game && app->ui_game->activeInTree() ? app->ui_game : nullptr;
 }
@@ -31,9 +32,16 @@ bool pauseFlight(Engine& eng) {
     return true;
 }
 
+bool flightInPlay(Engine& eng) {
+    return padTakes(eng, MIDDLE);
+}
+
 bool pressFlightButton(Engine& eng, const char* path) {
     Node* flight = flightScreen();
-    Node* b = flight ? flight->find(path) : nullptr;
+    return pressButton(eng, flight ? flight->find(path) : nullptr);
+}
+
+bool pressButton(Engine& eng, Node* b) {
     if (!eng.input.tapPoint(b)) return false;
     // Clicked at once rather than touched: a touch would take the pad from the finger or key
     // that steers on it.
@@ -55,7 +63,7 @@ void KeySteering::update(Engine& eng, Vec2 dir, double real_seconds, bool pointe
         eng.input.queue(Input::Phase::Down, finger_);
         dragging_ = true;
     }
-    float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    float len = std::max(1.f, std::sqrt(dir.x * dir.x + dir.y * dir.y));
     Vec2 next = finger_ + dir * (SPEED * static_cast<float>(real_seconds) / len);
     if (next.x < EDGE || next.x > DESIGN_W - EDGE || next.y < EDGE || next.y > DESIGN_H - EDGE) {
         eng.input.queue(Input::Phase::Up, finger_);
