@@ -26,6 +26,10 @@ struct FlightResult {
     std::string death;                // cause of the final death
     bool timed_out = false;
     std::vector<std::string> broken;  // invariants that failed (with --check)
+    // The job (process) that flew it, how many flights that job had flown with it, and the
+    // job's resident memory after it.
+    int job = 0, job_flight = 0;
+    long long resident_kb = 0;
 };
 
 struct AutopilotOptions {
@@ -39,6 +43,8 @@ struct AutopilotOptions {
     // invariants are checked (balances and stock never negative, at most 5 hit points, at most
     // 15 stars, nothing of a flight outlives the next flight's start, no warning in the log).
     bool check = false;
+    // With check: the jobs' resident memory is sampled every this many flights of each job.
+    int memory_every = 50;
 };
 
 // Plays one flight from the main menu through the ready screen's fight button to the result
