@@ -3,8 +3,8 @@
 # temporary prefix to run it from there. Both install missing Debian packages first.
 # `make deb` builds the Debian package in build/release. `make fuzz FUZZ_SECONDS=600` fuzzes
 # each target for that long, all at once (the test run gives each a few seconds); `make soak`
-# is the long form of the soaks: 1,000 autopilot flights on the sanitizer build and an hour of
-# game time in the desktop build.
+# is the long form of the soaks: 1,000 autopilot flights on the release and the sanitizer
+# build and an hour of game time in the desktop build.
 JOBS ?= $(shell nproc)
 PRESETS := default asan clang fuzz
 PYTHON := /usr/bin/python3
@@ -55,14 +55,17 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_GOING=1 ctest --preset fuzz -j 3 \
 	  -R '^fuzz_($(subst $(space),|,$(FUZZ_TARGETS)))$$'
 
-# The sanitizer's quarantine holds freed memory back up to its limit: kept small, the resident
-# memory shows what the game holds.
+# The release build's autopilot judges the memory, then the desktop flies an hour; last the
+# sanitizer build's autopilot (its quarantine held small so that the resident memory shows what
+# the game holds; docs/reliability.md says what its memory trend shows so far).
 soak: deps
+	cmake --preset default >/dev/null && cmake --build --preset default -j $(JOBS)
+	./build/default/aerolane-sim autopilot --flights 1000 --jobs 4 --check --max-seconds 150 \
+	  >/dev/null
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/default/aerolane --soak-seconds 3600
 	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
 	ASAN_OPTIONS=quarantine_size_mb=16 ./build/asan/aerolane-sim autopilot --flights 1000 \
-	  --jobs 4 --check --max-seconds 150 >/dev/null
-	cmake --preset default >/dev/null && cmake --build --preset default -j $(JOBS)
-	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/default/aerolane --soak-seconds 3600
+	  --jobs 8 --check --max-seconds 150 --memory-every 25 >/dev/null
 
 clean:
 	rm -rf build
