@@ -137,8 +137,11 @@ TEST_F(GamepadTest, PlaysAWholeFlightFromTheMenuToTheResults) {
     // Start pauses; in the pause panel A presses only the panel's buttons; Start again resumes.
     press(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(visible("UI_Game.pause_layer"));
-    for (Node* b : pressableButtons(eng()))
-        EXPECT_TRUE(b->parent() && b->parent()->name == "pause_layer") << b->name;
+    auto inPausePanel = [](const Node* n) {
+        while (n && n->name != "pause_layer") n = n->parent();
+        return n != nullptr;
+    };
+    for (Node* b : pressableButtons(eng())) EXPECT_TRUE(inPausePanel(b)) << b->name;
     bombs = get("UI_Game.game_item2_num").get<int>();
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(get("UI_Game.game_item2_num").get<int>(), bombs);
