@@ -1,12 +1,18 @@
 # One command each: `make play` builds and starts the game; `make test` runs every test in the
 # normal, the sanitizer and the clang build, the tools' tests, and installs the game into a
 # temporary prefix to run it from there. Both install missing Debian packages first.
-# `make deb` builds the Debian package in build/release.
+# `make deb` builds the Debian package in build/release. `make fuzz FUZZ_SECONDS=600` fuzzes
+# each target for that long, all at once (the test run gives each a few seconds); `make soak`
+# is the long form of the soaks: 1,000 autopilot flights on the release and the sanitizer
+# build and an hour of game time in the desktop build.
 JOBS ?= $(shell nproc)
-PRESETS := default asan clang
+PRESETS := default asan clang fuzz
 PYTHON := /usr/bin/python3
+space := $(subst ,, )
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := tables script store
 
-.PHONY: deps build test tools-test play sim bench deb clean
+.PHONY: deps build test tools-test play sim bench deb clean fuzz soak
 
 deps:
 	@tools/install-deps.sh
@@ -42,6 +48,24 @@ deb: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_GOING=1 ctest --preset fuzz -j 3 \
+	  -R '^fuzz_($(subst $(space),|,$(FUZZ_TARGETS)))$$'
+
+# The release build's autopilot judges the memory, then the desktop flies an hour; last the
+# sanitizer build's autopilot (its quarantine held small so that the resident memory shows what
+# the game holds; docs/reliability.md says what its memory trend shows so far).
+soak: deps
+	cmake --preset default >/dev/null && cmake --build --preset default -j $(JOBS)
+	./build/default/aerolane-sim autopilot --flights 1000 --jobs 4 --check --max-seconds 150 \
+	  >/dev/null
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/default/aerolane --soak-seconds 3600
+	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
+	ASAN_OPTIONS=quarantine_size_mb=16 ./build/asan/aerolane-sim autopilot --flights 1000 \
+	  --jobs 8 --check --max-seconds 150 --memory-every 25 >/dev/null
 
 clean:
 	rm -rf build

@@ -6,7 +6,9 @@ packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-js
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
           # the package (dpkg-shlibdeps reads its libraries), the install check and the tools
           # (rsvg-convert renders the sprites)
-          dpkg-dev file git python3 librsvg2-bin)
+          dpkg-dev file git python3 librsvg2-bin
+          # libFuzzer and the sanitizers' runtime for clang (the fuzz preset)
+          libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -26,6 +26,10 @@ struct FlightResult {
     std::string death;                // cause of the final death
     bool timed_out = false;
     std::vector<std::string> broken;  // invariants that failed (with --check)
+    // The job (process) that flew it, how many flights that job had flown with it, and the
+    // job's resident memory after it.
+    int job = 0, job_flight = 0;
+    long long resident_kb = 0;
 };
 
 struct AutopilotOptions {
@@ -41,6 +45,8 @@ struct AutopilotOptions {
     bool check = false;
     // A folder for one replay file of each flight; empty: none are written.
     std::string replays_dir;
+    // With check: the jobs' resident memory is sampled every this many flights of each job.
+    int memory_every = 50;
 };
 
 // Plays one flight from the main menu through the ready screen's fight button to the result

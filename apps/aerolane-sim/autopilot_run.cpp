@@ -12,15 +12,17 @@
 #include <thread>
 
 #include "autopilot.hpp"
+#include "engine/resident_memory.hpp"
 
 using json = nlohmann::json;
 
 namespace {
 
 json toJson(const FlightResult& r) {
-    return {{"index", r.index}, {"distance", r.distance},   {"gold", r.gold},
-            {"boxes", r.boxes}, {"seconds", r.seconds},     {"hits", r.hits},
-            {"death", r.death}, {"timed_out", r.timed_out}, {"broken", r.broken}};
+    return {{"index", r.index}, {"distance", r.distance},     {"gold", r.gold},
+            {"boxes", r.boxes}, {"seconds", r.seconds},       {"hits", r.hits},
+            {"death", r.death}, {"timed_out", r.timed_out},   {"broken", r.broken},
+            {"job", r.job},     {"job_flight", r.job_flight}, {"resident_kb", r.resident_kb}};
 }
 
 FlightResult fromJson(const json& j) {
@@ -34,6 +36,9 @@ FlightResult fromJson(const json& j) {
     r.death = j["death"];
     r.timed_out = j["timed_out"];
     r.broken = j["broken"].get<std::vector<std::string>>();
+    r.job = j["job"];
+    r.job_flight = j["job_flight"];
+    r.resident_kb = j["resident_kb"];
     return r;
 }
 
@@ -98,9 +103,14 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
         if (pid == 0) {
             close(fd[0]);
             FILE* out = fdopen(fd[1], "w");
+            int flown = 0;
             for (size_t t = j; t < tasks.size(); t += jobs) {
-                json line = toJson(flyOnce(configs[tasks[t].config], options, tasks[t].index,
-                                           replayPath(options, tasks[t].config, tasks[t].index)));
+                FlightResult r = flyOnce(configs[tasks[t].config], options, tasks[t].index,
+                                         replayPath(options, tasks[t].config, tasks[t].index));
+                r.job = j;
+                r.job_flight = ++flown;
+                r.resident_kb = residentKb();
+                json line = toJson(r);
                 line["config"] = tasks[t].config;
                 std::fprintf(out, "%s\n", line.dump().c_str());
                 std::fflush(out);

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "autopilot.hpp"
+#include "autopilot_memory.hpp"
 #include "profile_copy.hpp"
 #include "replay_command.hpp"
 
@@ -87,7 +88,12 @@ int main(int argc, char** argv) {
                       "write one replay file per flight into this folder");
     pilot->add_flag(
         "--check", ap.check,
-        "soak checks: invariants and no warning after each flight (exit 1 when one breaks)");
+        "soak checks: invariants and no warning after each flight, and each job's memory flat "
+        "(exit 1 when one breaks)");
+    pilot
+        ->add_option("--memory-every", ap.memory_every,
+                     "with --check: sample each job's resident memory every N of its flights")
+        ->check(CLI::PositiveNumber);
 
     std::string replay_file, replay_data;
     auto* replay = cli.add_subcommand(
@@ -168,6 +174,15 @@ int main(int argc, char** argv) {
         bool broken = false;
         for (auto& list : results)
             for (auto& f : list) broken = broken || !f.broken.empty();
+        if (ap.check) {
+            MemoryTrend memory = memoryTrend(results, ap.memory_every);
+            std::cerr << memory.describe();
+            if (memory.growing()) {
+                std::cerr << "aerolane-sim autopilot: memory keeps growing (more than "
+                          << MemoryTrend::LIMIT << " KB per 100 flights)\n";
+                broken = true;
+            }
+        }
         if (!report.empty()) {
             report_file << reportHtml(configs, results);
             report_file.close();

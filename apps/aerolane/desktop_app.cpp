@@ -86,6 +86,8 @@ void DesktopApp::paint(const View& view) {
         overlay_.draw(
             eng, renderer_, view, *a,
             {strings::text("ads.title"), strings::text("ads.skip"), strings::text("ads.hint")});
+    else
+        gamepad_.drawFocus(eng, window_.renderer(), view);
 }
 
 void DesktopApp::present() {
@@ -117,6 +119,7 @@ void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
 void DesktopApp::handleEvent(const SDL_Event& e) {
     Engine& eng = host_->engine();
     bool playing_video = video() != nullptr;
+    if (gamepad_.handleEvent(eng, e, !playing_video)) return;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -275,8 +278,11 @@ bool DesktopApp::step() {
         stepReplay(dt);
     } else {
         pollEvents(true);
-        // The keys' virtual finger rests while a video holds the game.
-        if (!video()) keys_.update(host_->engine(), dt, pointer_held_);
+        // The keys' and the pad's virtual fingers rest while a video holds the game.
+        if (!video()) {
+            keys_.update(host_->engine(), dt, pointer_held_);
+            gamepad_.update(host_->engine(), dt, pointer_held_);
+        }
         host_->frame(dt);
         present();
     }

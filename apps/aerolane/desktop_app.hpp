@@ -13,6 +13,7 @@
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/window.hpp"
 #include "flight_keys.hpp"
+#include "gamepad.hpp"
 #include "host/host.hpp"
 #include "host/replay_player.hpp"
 
@@ -56,6 +57,9 @@ class DesktopApp {
     // Draws the current frame as its floor (the benchmark's yardstick).
     void presentFloor(FrameFloor& floor);
     bool quitting() const { return quit_; }
+    // Presents without waiting for the display (or SDL's stand-in for one): frames go as fast
+    // as they can be made.
+    void unthrottle() { SDL_RenderSetVSync(window_.renderer(), 0); }
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
 
@@ -83,6 +87,7 @@ class DesktopApp {
     SceneRenderer renderer_;
     AdsOverlay overlay_;
     FlightKeys keys_;
+    Gamepad gamepad_;
     Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;

@@ -1,5 +1,6 @@
 #include "flight_controls.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -10,7 +11,7 @@
 static constexpr float EDGE = 40;
 static constexpr Vec2 MIDDLE{DESIGN_W / 2, DESIGN_H / 2};
 
-static Node* flightScreen() {
+Node* flightScreen() {
     App* app = App::share();
     return app && app->ui_game && app->ui_game->activeInTree() ? app->ui_game : nullptr;
 }
@@ -41,15 +42,29 @@ bool pauseFlight(Engine& eng) {
     return true;
 }
 
+bool flightInPlay(Engine& eng) {
+    return padTakes(eng, MIDDLE);
+}
+
+// Clicked at once rather than touched: a touch would take the pad from the finger or key that
+// steers on it.
+static void click(Engine& eng, Node& b) {
+    auto on_click = b.button->on_click;
+    if (on_click) eng.dispatch(on_click);
+}
+
 bool pressFlightButton(Engine& eng, const char* path) {
     Node* flight = flightScreen();
     Node* b = flight ? flight->find(path) : nullptr;
     if (!eng.input.tapPoint(b)) return false;
-    // Clicked at once rather than touched: a touch would take the pad from the finger or key
-    // that steers on it.
     if (clickObserver()) clickObserver()(path);
-    auto click = b->button->on_click;
-    if (click) eng.dispatch(click);
+    click(eng, *b);
+    return true;
+}
+
+bool pressButton(Engine& eng, Node* b) {
+    if (!eng.input.tapPoint(b)) return false;
+    click(eng, *b);
     return true;
 }
 
@@ -66,7 +81,7 @@ void KeySteering::update(Engine& eng, Vec2 dir, double real_seconds, bool pointe
         eng.input.queue(Input::Phase::Down, finger_);
         dragging_ = true;
     }
-    float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    float len = std::max(1.f, std::sqrt(dir.x * dir.x + dir.y * dir.y));
     Vec2 next = finger_ + dir * (SPEED * static_cast<float>(real_seconds) / len);
     if (next.x < EDGE || next.x > DESIGN_W - EDGE || next.y < EDGE || next.y > DESIGN_H - EDGE) {
         eng.input.queue(Input::Phase::Up, finger_);

@@ -5,6 +5,7 @@
 #include "engine/math.hpp"
 
 class Engine;
+class Node;
 
 // What the desktop's keys do in a flight, free of any window system so tests can drive it.
 
@@ -12,8 +13,17 @@ class Engine;
 // no panel over the field. Returns whether it paused.
 bool pauseFlight(Engine& eng);
 
-// Presses a button of the flight screen (a path under it) as a touch on its centre would: only
-// when it is shown, interactable and nothing covers it. Returns whether it was pressed.
+// The flight screen, when it is up.
+Node* flightScreen();
+
+// Whether the plane is in play: the flight screen is up and a touch in its middle would land on
+// the steering pad (no panel covers the field).
+bool flightInPlay(Engine& eng);
+
+// Presses a button as a touch on its centre would: only when it is shown, interactable and
+// nothing covers it. Returns whether it was pressed.
+bool pressButton(Engine& eng, Node* button);
+// The same for a button of the flight screen (a path under it).
 bool pressFlightButton(Engine& eng, const char* path);
 
 // Told of every flight button the keys press, by its path under the flight screen (the
@@ -26,7 +36,9 @@ class KeySteering {
     // Design units a held key drags per second: crossing the screen takes about a second.
     static constexpr float SPEED = 620;
 
-    // `dir` has components -1, 0 or 1 (x right, y up); a held real pointer takes precedence.
+    // `dir` (x right, y up) drags at full speed when it is 1 long or longer (a held key, a
+    // diagonal of two), slower when shorter (a stick tilted part way); a held real pointer takes
+    // precedence.
     void update(Engine& eng, Vec2 dir, double real_seconds, bool pointer_held);
 
   private:

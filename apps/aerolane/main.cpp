@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "desktop_app.hpp"
 #include "desktop_bench.hpp"
 #include "desktop_script.hpp"
+#include "desktop_soak.hpp"
 #include "paths.hpp"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     opt.game.store = defaultStorePath();
     std::string script, shot;
     long long frames = 0, bench = 0;
+    double soak = 0;
     cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:")
         ->capture_default_str();
     cli.add_option("--data", opt.game.data_dir, "folder of the ten data tables");
@@ -29,10 +32,21 @@ int main(int argc, char** argv) {
     auto* benching = cli.add_option("--bench-frames", bench,
                                     "print the CPU time per frame over N frames of a flight")
                          ->check(CLI::Range(1LL, MOST_BENCH_FRAMES));
+    auto* soaking =
+        cli.add_option("--soak-seconds", soak,
+                       "play flights for this much game time (up to a week) as fast as frames "
+                       "go, drawn and heard, and fail when the memory keeps growing")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    // Written so that "nan" fails too.
+                    double s = std::strtod(text.c_str(), nullptr);
+                    return s >= 1 && s <= 604800 ? "" : "takes seconds from 1 to 604800";
+                },
+                "SECONDS"));
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        bool playing = script.empty() && !*benching && shot.empty();
+        bool playing = script.empty() && !*benching && shot.empty() && !*soaking;
         if (!playing) {
             if (opt.game.store == defaultStorePath()) opt.game.store = ":memory:";
         } else {
@@ -52,6 +66,7 @@ int main(int argc, char** argv) {
             host = std::make_unique<Host>(opt.game, app.backends());
             app.show(*host);
         }
+        if (*soaking) return soakDesktop(app, soak, std::cout) ? 0 : 1;
         if (*benching) return benchFlight(app, bench, std::cout) ? 0 : 1;
         if (playing) {
             while (app.step()) {
