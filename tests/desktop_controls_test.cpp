@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "../apps/aerolane/flight_controls.hpp"
+#include "frontend/flight_controls.hpp"
 #include "flight_fixture.hpp"
 
 // The desktop's keys act through the flight's own buttons and pad, so they never do what a

@@ -13,7 +13,9 @@ class Node;
 // of the next frame to the topmost shown, interactable UI area under the pointer.
 class Input {
   public:
-    enum class Phase { Down, Move, Up };
+    // Tap: a second finger's press and release while the first holds the pointer; it clicks
+    // the button under it and leaves the pointer, its position and its target alone.
+    enum class Phase { Down, Move, Up, Tap };
 
     void queue(Phase phase, Vec2 screen);
     void process();
@@ -45,6 +47,7 @@ class Input {
     void down(Vec2 p);
     void move(Vec2 p);
     void up(Vec2 p);
+    void tap(Vec2 p);
 
     std::vector<Event> events_;
     Vec2 position_{DESIGN_W / 2, DESIGN_H / 2};

@@ -53,6 +53,7 @@ void Host::launch(std::optional<int64_t> clock) {
     engine_->log.setConsoleLevelWarn();
     if (clock) engine_->clock.setUnixSeconds(*clock);
     engine_->random.seed(options_.seed);
+    engine_->prefs.setCommitListener(options_.on_commit);
     engine_->prefs.open(options_.store);  // logs what it had to do itself
     for (auto& [key, value] : carried) {
         if (auto* i = std::get_if<long long>(&value))

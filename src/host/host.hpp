@@ -19,6 +19,8 @@ struct HostOptions {
     std::optional<LocalDateTime> clock;
     // Keep every log line for a script's "log" request; off for a front end that never asks.
     bool keep_log = true;
+    // Runs after each commit to the store, at every launch (the browser writes its files back).
+    std::function<void()> on_commit;
 };
 
 // The game's own tables.
