@@ -6,7 +6,13 @@ packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-js
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
           # the package (dpkg-shlibdeps reads its libraries), the install check and the tools
           # (rsvg-convert renders the sprites)
-          dpkg-dev file git python3 librsvg2-bin)
+          dpkg-dev file git python3 librsvg2-bin
+          # the browser build (tcl makes SQLite's amalgamation, fonttools the font subset) and
+          # its tests in headless Chromium
+          emscripten tcl fonttools chromium)
+# Node and npm may come from elsewhere than Debian (nodesource); only a machine without them
+# gets Debian's.
+command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
