@@ -33,22 +33,38 @@ async function run(page, lines) {
   for (const line of lines) await requestOk(page, line);
 }
 
-// Navigation to the menu: the page loads, the game boots, the logo's second passes.
+// Navigation to the game's first frame (the page loaded, the data unpacked, the game booted
+// on its logo), and to the menu: the logo's 1.1 s, which a player waits out in real time, run
+// here as fast as the page computes its frames.
 async function timeToMenu(page, url, how) {
   const start = Date.now();
   await how(url);
   await waitForAutomation(page);
+  const booted = Date.now() - start;
   await requestOk(page, { op: 'seconds', s: 1.1 });
   const shown = (await requestOk(page, { op: 'state' })).shown;
   if (shown[0] !== 'ui_menu') throw new Error(`not the menu: ${shown}`);
-  return Date.now() - start;
+  return { booted, menu: Date.now() - start };
 }
+
+// The plane cannot be hurt and the distance stays where the waves are fastest, with a meteor
+// strike every two seconds: the flight stays as busy as it gets.
+const BUSY = [
+  { op: 'set', field: 'UI_Game.role_is_invincible', value: true },
+  { op: 'set', field: 'UI_Game.role_invincible_time', value: 0 },
+  { op: 'set', field: 'UI_Game.role_invincible_max_time', value: 1e9 },
+  { op: 'set', field: 'UI_Game.role_move_distance', value: 26000 },
+];
 
 // Each frame on its own request, timed on the page around the game's frame (update and draw).
 async function flightFrames(page, frames) {
-  return page.evaluate(async (n) => {
+  return page.evaluate(async ({ n, busy }) => {
     const times = [];
     for (let i = 0; i < n; ++i) {
+      if (i % 120 === 0) {
+        for (const line of busy) await window.aerolane.request(JSON.stringify(line));
+        await window.aerolane.request('{"op":"call","target":"UI_Game.initYS","args":[2]}');
+      }
       // The finger weaves across the field, as a player's does.
       const x = 320 + 200 * Math.sin(i / 40);
       const phase = i === 0 ? 'down' : 'move';
@@ -58,7 +74,7 @@ async function flightFrames(page, frames) {
       times.push(performance.now() - t0);
     }
     return times;
-  }, frames);
+  }, { n: frames, busy: BUSY });
 }
 
 const browser = await launchBrowser();
@@ -70,14 +86,16 @@ try {
   await waitForOfflineReady(page);
   const cached = [];
   for (let i = 0; i < 3; ++i) cached.push(await timeToMenu(page, url, () => page.reload()));
-  console.log(`menu: first visit ${first} ms, cached ${spread(cached).median} ms (median of 3)`);
+  const median = (key) => spread(cached.map((c) => c[key])).median;
+  console.log(`first frame: first visit ${first.booted} ms, cached ${median('booted')} ms (median of 3)`);
+  console.log(`menu (logo computed, not waited): first visit ${first.menu} ms, cached ${median('menu')} ms`);
 
   await run(page, FLIGHT);
   await requestOk(page, { op: 'seconds', s: 2 });
   const frames = spread(await flightFrames(page, 900));
-  const live = (await requestOk(page, { op: 'state' })).counts;
+  const state = await requestOk(page, { op: 'state' });
   console.log(`busy flight, 900 frames: median ${frames.median.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms;`,
-    `live nodes by tag ${JSON.stringify(live)}`);
+    `at the end: dead_state ${state.UI_Game.dead_state}, live nodes by tag ${JSON.stringify(state.counts)}`);
   await run(page, LEAVE);
 
   const memory = async () => page.evaluate(() => ({

@@ -234,6 +234,11 @@ const cases = [
       { op: 'pointer', phase: 'up', x: 420, y: 900 }, { op: 'seconds', s: 5 },
       { op: 'state' }, { op: 'find', tag: 'enemy' }, { op: 'sounds' }],
   },
+  {
+    name: 'a relaunch on the same store',
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'call', target: 'App.addMoney', args: [0, 700] },
+      { op: 'relaunch' }, { op: 'seconds', s: 1.1 }, { op: 'state' }, { op: 'prefs' }],
+  },
   { name: 'bad requests', lines: ['not json', { op: 'no_such_op' }, { op: 'get', field: 'App.nope' }] },
 ];
 
