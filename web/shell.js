@@ -71,11 +71,13 @@
   // The loading bar: the data package reports bytes through setStatus ("... (12/345)");
   // before and after it, the share of finished run dependencies (wasm, data, saves).
   let dependencyTotal = 0;
+  let waitingNotice = null;  // stays over the download's progress texts while it applies
   function showProgress(fraction, text) {
     loadingFill.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
-    if (text) loadingText.textContent = text;
+    if (waitingNotice || text) loadingText.textContent = waitingNotice || text;
   }
   function fail(message) {
+    waitingNotice = null;
     loading.hidden = false;
     loading.classList.add('failed');
     showProgress(1, 'Aerolane could not start: ' + message);
@@ -107,13 +109,18 @@
     if (!usesStore || !navigator.locks) return;
     Module.addRunDependency('aerolane-lock');
     function own() {
+      if (waitingNotice) {
+        waitingNotice = null;
+        showProgress(0, 'Loading…');
+      }
       Module.removeRunDependency('aerolane-lock');
       return new Promise(function () {});
     }
     navigator.locks.request('aerolane-store', { ifAvailable: true }, function (lock) {
       if (lock) return own();
       loading.hidden = false;
-      showProgress(0, 'Aerolane is open in another tab. It starts here when that tab is closed.');
+      waitingNotice = 'Aerolane is open in another tab. It starts here when that tab is closed.';
+      showProgress(0);
       return navigator.locks.request('aerolane-store', own);
     });
   }
