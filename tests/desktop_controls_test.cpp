@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "../apps/aerolane/flight_controls.hpp"
 #include "flight_fixture.hpp"
+#include "frontend/flight_controls.hpp"
 
 // The desktop's keys act through the flight's own buttons and pad, so they never do what a
 // touch could not.

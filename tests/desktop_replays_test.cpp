@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "../apps/aerolane/desktop_replays.hpp"
-#include "../apps/aerolane/flight_controls.hpp"
+#include "frontend/desktop_replays.hpp"
+#include "frontend/flight_controls.hpp"
 #include "automation/flight_scenario.hpp"
 #include "game/core/app.hpp"
 #include "host/host.hpp"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "../apps/aerolane/gamepad.hpp"
+#include "frontend/gamepad.hpp"
 #include "flight_fixture.hpp"
 
 // The desktop's gamepad on SDL's virtual joystick: what a player's pad sends, through SDL's game

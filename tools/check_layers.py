@@ -28,8 +28,11 @@ LAYERS = {
     "host": (["src/host"], ["engine", "art", "backend", "game core", "feature", "scene"]),
     "automation": (["src/automation"],
                    ["engine", "art", "backend", "game core", "feature", "scene", "host"]),
-    "app": (["apps/*"],
-            ["engine", "art", "backend", "game core", "feature", "scene", "host", "automation"]),
+    # The SDL front end the desktop and the browser share: window, event pump, keys.
+    "front end": (["src/frontend"],
+                  ["engine", "art", "backend", "game core", "feature", "scene", "host"]),
+    "app": (["apps/*"], ["engine", "art", "backend", "game core", "feature", "scene", "host",
+                         "automation", "front end"]),
 }
 ROOTS = ("src", "apps")
 INCLUDE_ROOT = "src"

@@ -8,7 +8,13 @@ packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-js
           # (rsvg-convert renders the sprites)
           dpkg-dev file git python3 librsvg2-bin
           # libFuzzer and the sanitizers' runtime for clang (the fuzz preset)
-          libclang-rt-14-dev)
+          libclang-rt-14-dev
+          # the browser build (tcl makes SQLite's amalgamation, fonttools the font subset) and
+          # its tests in headless Chromium
+          emscripten tcl fonttools chromium)
+# Node and npm may come from elsewhere than Debian (nodesource); only a machine without them
+# gets Debian's.
+command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,14 +11,19 @@
   let pending = null;  // resolves the request the game has not answered yet
   let queue = Promise.resolve();
 
+  // An answer is given once what the request committed has reached IndexedDB, so that a
+  // reload right after it finds the change.
   function send(line) {
-    return new Promise(function (resolve) {
+    const answered = new Promise(function (resolve) {
       pending = resolve;
       const answer = Module.ccall('aerolane_request', 'string', ['string'], [line]);
       if (answer) {
         pending = null;
         resolve(answer);
       }
+    });
+    return answered.then(function (answer) {
+      return Module.aerolaneSaved().then(function () { return answer; });
     });
   }
 

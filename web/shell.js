@@ -71,11 +71,13 @@
   // The loading bar: the data package reports bytes through setStatus ("... (12/345)");
   // before and after it, the share of finished run dependencies (wasm, data, saves).
   let dependencyTotal = 0;
+  let waitingNotice = null;  // stays over the download's progress texts while it applies
   function showProgress(fraction, text) {
     loadingFill.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
-    if (text) loadingText.textContent = text;
+    if (waitingNotice || text) loadingText.textContent = waitingNotice || text;
   }
   function fail(message) {
+    waitingNotice = null;
     loading.hidden = false;
     loading.classList.add('failed');
     showProgress(1, 'Aerolane could not start: ' + message);
@@ -99,10 +101,39 @@
     if (document.visibilityState === 'hidden' && Module.FS) flushSaves();
   });
 
+  // One tab at a time owns the saves: a second tab of the game waits, saying why, and starts
+  // only once the first has closed, so two never write the store at once. The lock is held
+  // for the page's whole life.
+  const usesStore = params.get('store') !== 'memory';
+  function takeStoreLock() {
+    if (!usesStore || !navigator.locks) return;
+    Module.addRunDependency('aerolane-lock');
+    function own() {
+      if (waitingNotice) {
+        waitingNotice = null;
+        showProgress(0, 'Loading…');
+      }
+      Module.removeRunDependency('aerolane-lock');
+      return new Promise(function () {});
+    }
+    navigator.locks.request('aerolane-store', { ifAvailable: true }, function (lock) {
+      if (lock) return own();
+      loading.hidden = false;
+      waitingNotice = 'Aerolane is open in another tab. It starts here when that tab is closed.';
+      showProgress(0);
+      return navigator.locks.request('aerolane-store', own);
+    });
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: mainArguments(),
     preRun: [function () {
+      takeStoreLock();
+      // Asked for, not promised: a browser may still clear the saves under storage pressure.
+      if (usesStore && navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(function () {});
+      }
       const FS = Module.FS;
       FS.mkdir(SAVE_DIR);
       FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
@@ -127,6 +158,8 @@
       }
     },
     onAbort: function (reason) { fail(String(reason)); },
+    // Called by the C++ side when the game cannot start (no WebGL, a store it cannot open).
+    aerolaneFailed: fail,
     // Called by the C++ side after each commit to the store.
     aerolaneFlush: flushSaves,
     // Resolves once every save asked for so far has reached IndexedDB.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "automation/flight_scenario.hpp"
-#include "desktop_app.hpp"
 #include "engine/sdl/frame_floor.hpp"
+#include "frontend/sdl_app.hpp"
 
 namespace {
 
@@ -30,7 +30,7 @@ Spread spread(std::vector<double> ms) {
 
 }  // namespace
 
-bool benchFlight(DesktopApp& app, long long frames, std::ostream& out) {
+bool benchFlight(SdlApp& app, long long frames, std::ostream& out) {
     Host& host = app.host();
     if (!FlightScenario{}.start(host)) out << "the flight did not start\n";
     // Two seconds in, the first waves are on the field.

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "automation/sim_session.hpp"
-#include "desktop_app.hpp"
+#include "frontend/sdl_app.hpp"
 
-DesktopScript::DesktopScript(DesktopApp& app, const HostOptions& options)
+DesktopScript::DesktopScript(SdlApp& app, const HostOptions& options)
     : app_(app), session_(std::make_unique<SimSession>(options, app.backends())) {
     app_.show(session_->host());
     session_->setFrameHook([this] { app_.showFrame(); });

@@ -5,7 +5,7 @@
 
 #include "host/host.hpp"
 
-class DesktopApp;
+class SdlApp;
 class SimSession;
 
 // Automation requests on the desktop build, on the game in the window: the automation CLI's
@@ -15,7 +15,7 @@ class DesktopScript {
   public:
     // Starts the session's game on the desktop's backends and shows it in `app`, which draws
     // every frame the session runs. It ends before `app` does.
-    DesktopScript(DesktopApp& app, const HostOptions& options);
+    DesktopScript(SdlApp& app, const HostOptions& options);
     ~DesktopScript();
 
     // Answers requests, one JSON per line, on `out` until the input ends or the window closes.
@@ -23,6 +23,6 @@ class DesktopScript {
     bool run(std::istream& in, std::ostream& out);
 
   private:
-    DesktopApp& app_;
+    SdlApp& app_;
     std::unique_ptr<SimSession> session_;
 };

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "automation/flight_scenario.hpp"
-#include "desktop_app.hpp"
+#include "frontend/sdl_app.hpp"
 #include "engine/engine.hpp"
 #include "engine/resident_memory.hpp"
-#include "flight_controls.hpp"
-#include "menu_focus.hpp"
+#include "frontend/flight_controls.hpp"
+#include "frontend/menu_focus.hpp"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool pressTowardsNextFlight(Engine& eng) {
 
 }  // namespace
 
-bool soakDesktop(DesktopApp& app, double game_seconds, std::ostream& out) {
+bool soakDesktop(SdlApp& app, double game_seconds, std::ostream& out) {
     Host& host = app.host();
     app.unthrottle();
     if (!FlightScenario{}.start(host)) {

@@ -6,15 +6,27 @@
 #include <memory>
 #include <stdexcept>
 
-#include "desktop_app.hpp"
 #include "desktop_bench.hpp"
 #include "desktop_script.hpp"
 #include "desktop_soak.hpp"
+#include "frontend/sdl_app.hpp"
 #include "paths.hpp"
+
+// Plays until the player quits. Without vsync (some drivers) the loop still keeps to about 60
+// frames a second.
+static void playPaced(SdlApp& app) {
+    for (;;) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (!app.step()) return;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < Host::FRAME * 0.5) SDL_Delay(static_cast<Uint32>((Host::FRAME - spent) * 1000));
+    }
+}
 
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane: a vertical-scrolling plane shooter"};
-    DesktopOptions opt;
+    SdlAppOptions opt;
     opt.game.store = defaultStorePath();
     std::string script, shot;
     long long frames = 0, bench = 0;
@@ -53,7 +65,8 @@ int main(int argc, char** argv) {
             opt.game.seed = static_cast<unsigned>(std::time(nullptr));
         }
         opt.game.keep_log = !script.empty();
-        DesktopApp app(opt);
+        opt.window_size_file = windowSizeFile(opt.game.store);
+        SdlApp app(opt);
         // The game in the window: the automation session's for a script, otherwise one of its
         // own. Either ends before the window.
         std::unique_ptr<DesktopScript> scripted;
@@ -69,8 +82,7 @@ int main(int argc, char** argv) {
         if (*soaking) return soakDesktop(app, soak, std::cout) ? 0 : 1;
         if (*benching) return benchFlight(app, bench, std::cout) ? 0 : 1;
         if (playing) {
-            while (app.step()) {
-            }
+            playPaced(app);
             return 0;
         }
         bool ok = true;

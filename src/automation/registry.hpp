@@ -1,7 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -29,10 +29,7 @@ namespace reg_detail {
 // "an integer from 0 to 4", "a number from 0 to 86400", as an error names a range.
 template <class T>
 std::string rangeText(T lo, T hi) {
-    auto text = [](T v) {
-        char digits[64];
-        return std::string(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-    };
+    auto text = [](T v) { return fmt::format("{}", v); };
     return std::string(std::is_integral_v<T> ? "an integer" : "a number") + " from " + text(lo) +
            " to " + text(hi);
 }

@@ -48,7 +48,7 @@ void Input::process() {
     auto events = std::move(events_);
     events_.clear();
     for (auto& e : events) {
-        position_ = e.pos;
+        if (e.phase != Phase::Tap) position_ = e.pos;
         switch (e.phase) {
             case Phase::Down:
                 down(e.pos);
@@ -58,6 +58,9 @@ void Input::process() {
                 break;
             case Phase::Up:
                 up(e.pos);
+                break;
+            case Phase::Tap:
+                tap(e.pos);
                 break;
         }
     }
@@ -105,4 +108,9 @@ void Input::up(Vec2 p) {
         if (target_inside_) fire(t->pointer->on_up);
         if (inside) fire(t->pointer->on_click);
     }
+}
+
+void Input::tap(Vec2 p) {
+    Node* hit = hitTest(p);
+    if (hit && hit->button && hit->button->interactable) fire(hit->button->on_click);
 }

@@ -14,7 +14,9 @@ class Node;
 // of the next frame to the topmost shown, interactable UI area under the pointer.
 class Input {
   public:
-    enum class Phase { Down, Move, Up };
+    // Tap: a second finger's press and release while the first holds the pointer; it clicks
+    // the button under it and leaves the pointer, its position and its target alone.
+    enum class Phase { Down, Move, Up, Tap };
 
     void queue(Phase phase, Vec2 screen);
     void process();
@@ -48,6 +50,7 @@ class Input {
     void down(Vec2 p);
     void move(Vec2 p);
     void up(Vec2 p);
+    void tap(Vec2 p);
 
     std::vector<Event> events_;
     std::function<void(Phase, Vec2)> observer_;

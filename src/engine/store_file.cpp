@@ -1,5 +1,7 @@
 #include "engine/store_file.hpp"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -98,10 +100,11 @@ long long sizeOf(const std::string& path) {
 }
 
 std::string modifiedAt(const std::string& path) {
-    std::error_code ec;
-    auto when = fs::last_write_time(path, ec);
-    if (ec) return {};
-    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+    // stat() rather than the file clock, whose conversion to the system clock the browser
+    // build's standard library lacks.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {};
+    std::time_t t = info.st_mtime;
     std::tm local{};
     if (!localtime_r(&t, &local)) return {};
     char text[32];

@@ -61,6 +61,7 @@ void Host::launch(std::optional<int64_t> clock) {
     engine_->log.setConsoleLevelWarn();
     if (clock) engine_->clock.setUnixSeconds(*clock);
     engine_->random.seed(options_.seed);
+    engine_->prefs.setCommitListener(options_.on_commit);
     engine_->prefs.open(options_.store);  // logs what it had to do itself
     if (options_.recorder) options_.recorder->attach(*engine_, options_.seed);
     for (auto& [key, value] : carried) {

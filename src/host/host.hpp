@@ -22,6 +22,8 @@ struct HostOptions {
     bool keep_log = true;
     // Records every flight the game plays; none: nothing is recorded. It outlives the host.
     FlightRecorder* recorder = nullptr;
+    // Runs after each commit to the store, at every launch (the browser writes its files back).
+    std::function<void()> on_commit;
 };
 
 // The game's own tables.

@@ -7,8 +7,9 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  DESIGN, GAME_DIR, REPO, canvasScreenshot, dragDesign, isBuilt, launchBrowser, newPhone,
-  openGame, reloadGame, request, requestOk, startServer, tapDesign,
+  DESIGN, GAME_DIR, REPO, canvasScreenshot, designToPage, dragDesign, isBuilt, launchBrowser,
+  newPhone, openGame, pageUrl, reloadGame, request, requestOk, startServer, tapDesign,
+  waitForAutomation,
 } from './harness.mjs';
 import { pictureStats } from './png.mjs';
 
@@ -114,6 +115,89 @@ describe('the game in the browser', { skip }, () => {
     await context.close();
   });
 
+  // Two fingers on the canvas as a phone reports them; CDP's touches cannot lift one finger
+  // of two.
+  async function touch(page, type, changed, held) {
+    const at = async (f) => ({ id: f.id, ...(await designToPage(page, f.x, f.y)) });
+    const [c, h] = [await Promise.all(changed.map(at)), await Promise.all(held.map(at))];
+    await page.evaluate(({ type, c, h }) => {
+      const canvas = document.getElementById('canvas');
+      const toTouch = (f) => new Touch({ identifier: f.id, target: canvas, clientX: f.x, clientY: f.y });
+      canvas.dispatchEvent(new TouchEvent(type, {
+        bubbles: true, cancelable: true, changedTouches: c.map(toTouch),
+        touches: h.map(toTouch), targetTouches: h.map(toTouch),
+      }));
+    }, { type, c, h });
+  }
+
+  test('a second finger presses a button while the first keeps the pad', async () => {
+    const { context, page } = await freshGame();
+    await toFlight(page);
+    const steering = { x: 320, y: 900, id: 1 };
+    const pause = { ...(await buttonPoint(page, 'App.ui_game/btn_pause')), id: 2 };
+    const plane = () => requestOk(page, { op: 'node', path: 'UI_Game.sp_role' });
+    await touch(page, 'touchstart', [steering], [steering]);
+    await requestOk(page, { op: 'frames', n: 2 });
+    const before = await plane();
+    await touch(page, 'touchstart', [pause], [steering, pause]);
+    await requestOk(page, { op: 'frames', n: 2 });
+    await touch(page, 'touchend', [pause], [steering]);
+    await requestOk(page, { op: 'frames', n: 2 });
+    const after = await plane();
+    assert.equal((await requestOk(page, { op: 'node', path: 'UI_Game.pause_layer' })).visible, true);
+    assert.ok(Math.abs(after.x - before.x) <= 5 && Math.abs(after.y - before.y) <= 5,
+      `the plane went from ${before.x},${before.y} to ${after.x},${after.y}`);
+    await context.close();
+  });
+
+  test('a hidden page pauses the flight', async () => {
+    const { context, page } = await freshGame();
+    await toFlight(page);
+    const paused = async () => (await requestOk(page, { op: 'node', path: 'UI_Game.pause_layer' })).visible;
+    assert.equal(await paused(), false);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await requestOk(page, { op: 'frames', n: 2 });
+    assert.equal(await paused(), true);
+    await context.close();
+  });
+
+  test('a second tab waits for the first and starts on its saves once it closes', async () => {
+    const { context, page } = await freshGame({ clock: CLOCK });
+    await requestOk(page, { op: 'prefs_set', key: 'web_tab', int: 7 });
+    const second = await context.newPage();
+    await second.goto(pageUrl(server.url, { clock: CLOCK }));
+    await second.waitForFunction(() => document.getElementById('loading-text').textContent.includes('another tab'));
+    assert.equal(await second.evaluate(() => 'aerolane' in window), false);
+    await page.close();
+    await waitForAutomation(second);
+    assert.equal((await requestOk(second, { op: 'prefs' })).prefs.web_tab, 7);
+    await context.close();
+  });
+
+  test('a damaged store is moved aside and the game starts on a fresh one, saying so', async () => {
+    const { context, page } = await freshGame({ clock: CLOCK });
+    await requestOk(page, { op: 'prefs_set', key: 'web_damage', int: 1 });
+    await page.evaluate(() => {
+      for (const file of Module.FS.readdir('/save').filter((f) => f.startsWith('store.db'))) {
+        Module.FS.writeFile(`/save/${file}`, 'this is not a database '.repeat(400));
+      }
+      return Module.aerolaneFlush();
+    });
+    await page.reload();
+    await waitForAutomation(page);
+    await toMenu(page);
+    assert.deepEqual(await shown(page), ['ui_ts', 'ui_menu']);
+    assert.equal((await requestOk(page, { op: 'prefs' })).prefs.web_damage, undefined);
+    const files = await page.evaluate(() => Module.FS.readdir('/save'));
+    assert.ok(files.some((f) => f.startsWith('store.db.damaged-')), files.join(' '));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
   for (const c of [{ name: 'menu', go: toMenu }, { name: 'flight', go: toFlight }]) {
     test(`the ${c.name} is drawn, not blank`, async () => {
       const { context, page } = await freshGame();
@@ -149,6 +233,11 @@ const cases = [
       { op: 'pointer', phase: 'move', x: 420, y: 900 }, { op: 'frames', n: 2 },
       { op: 'pointer', phase: 'up', x: 420, y: 900 }, { op: 'seconds', s: 5 },
       { op: 'state' }, { op: 'find', tag: 'enemy' }, { op: 'sounds' }],
+  },
+  {
+    name: 'a relaunch on the same store',
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'call', target: 'App.addMoney', args: [0, 700] },
+      { op: 'relaunch' }, { op: 'seconds', s: 1.1 }, { op: 'state' }, { op: 'prefs' }],
   },
   { name: 'bad requests', lines: ['not json', { op: 'no_such_op' }, { op: 'get', field: 'App.nope' }] },
 ];

@@ -19,6 +19,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[2]
 PACKAGE = re.compile(r"loadPackage\((\{\"files\":.*?\})\)")
 PARTS = ("wasm", "js", "data", "font", "sound", "page")
+BUDGET = 8_000_000  # compressed bytes: a first visit on a phone's connection
 
 
 def part_of_packed(name):
@@ -36,7 +37,8 @@ def packed_files(build_dir):
     if not match:
         sys.exit("aerolane.js holds no data package list (was it linked with --preload-file?)")
     for entry in json.loads(match.group(1))["files"]:
-        yield part_of_packed(entry["filename"]), data[entry["start"]:entry["end"]]
+        # The packager writes an offset that is a multiple of 1000 as a float (3685000.0).
+        yield part_of_packed(entry["filename"]), data[int(entry["start"]):int(entry["end"])]
 
 
 def measure(build_dir):
@@ -70,6 +72,9 @@ def main():
         print(f"{part:<8}{raw:>12,}{sent:>12,}")
     raw_total = sum(raw for raw, _ in sizes.values())
     print(f"{'total':<8}{raw_total:>12,}{total:>12,}")
+    if total > BUDGET:
+        print(f"warning: the page downloads {total:,} bytes, over its budget of {BUDGET:,}",
+              file=sys.stderr)
 
 if __name__ == "__main__":
     main()

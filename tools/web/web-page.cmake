@@ -37,6 +37,7 @@ function(aerolane_web_page target)
   target_link_options(${target} PRIVATE
     -fexceptions
     -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main,_aerolane_request
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"

@@ -29,6 +29,8 @@ void AdsOverlay::pointer(Engine& eng, LocalAds& ads, Input::Phase phase, Vec2 sc
             if (pressed_ && over) eng.dispatch([&] { ads.skip(); });
             pressed_ = false;
             break;
+        case Input::Phase::Tap:  // the video's skip takes the one finger a video has
+            break;
     }
 }
 

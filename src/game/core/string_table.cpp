@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <functional>
+#include <iterator>
 
 #include "game/core/strings.hpp"
 
@@ -227,9 +227,11 @@ constexpr Entry TABLE[] = {
      "The save file was damaged and had no backup.\nThe game starts over (the old file is kept)."},
 };
 
-// Looked up by halving: a key out of order, or twice, fails the build here.
-static_assert(std::ranges::adjacent_find(TABLE, std::greater_equal<>{}, &Entry::key) ==
-              std::ranges::end(TABLE));
+// Looked up by halving: a key out of order, or twice, fails the build here. (Not
+// std::ranges: the browser build's standard library has none of its algorithms.)
+static_assert(std::adjacent_find(std::begin(TABLE), std::end(TABLE),
+                                 [](const Entry& a, const Entry& b) { return a.key >= b.key; }) ==
+              std::end(TABLE));
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "game/core/table_check.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/files.hpp"
@@ -10,9 +11,7 @@ namespace {
 
 // A range bound as tools/data/cells.py writes it: 1000000, 0.1.
 std::string number(double v) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr;
-    return std::string(text, end);
+    return fmt::format("{}", v);
 }
 
 std::string range(const CellRule& rule) {

@@ -1,4 +1,4 @@
-#include "desktop_app.hpp"
+#include "sdl_app.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,7 +15,6 @@
 #include "game/core/strings.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
-#include "paths.hpp"
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
@@ -39,9 +38,9 @@ SdlLibraries& libraries() {
     return once;
 }
 
-Window::Options windowOptions(const DesktopOptions& o) {
+Window::Options windowOptions(const SdlAppOptions& o) {
     libraries();
-    return {o.fullscreen, windowSizeFile(o.game.store)};
+    return {o.fullscreen, o.window_size_file};
 }
 
 // Mixer needs a log before the engine exists; its warnings go to standard error.
@@ -52,14 +51,14 @@ Log& bootLog() {
 
 }  // namespace
 
-DesktopApp::DesktopApp(const DesktopOptions& o)
+SdlApp::SdlApp(const SdlAppOptions& o)
     : window_(windowOptions(o)),
       mixer_(assetsDir() + "/audio", bootLog()),
       sprites_(window_.renderer(), assetsDir() + "/sprites"),
       texts_(window_.renderer(), findCjkFont()),
       renderer_(window_.renderer(), sprites_, texts_) {}
 
-Host::BackendFactory DesktopApp::backends() {
+Host::BackendFactory SdlApp::backends() {
     return [this] {
         Engine::Backends b;
         b.audio = std::make_unique<SdlAudio>(mixer_);
@@ -69,17 +68,17 @@ Host::BackendFactory DesktopApp::backends() {
     };
 }
 
-void DesktopApp::show(Host& host) {
+void SdlApp::show(Host& host) {
     host_ = &host;
     last_tick_ = SDL_GetPerformanceCounter();
 }
 
-LocalAds* DesktopApp::video() {
+LocalAds* SdlApp::video() {
     LocalAds* a = host_->localAds();
     return a && a->showing() ? a : nullptr;
 }
 
-void DesktopApp::paint(const View& view) {
+void SdlApp::paint(const View& view) {
     Engine& eng = host_->engine();
     renderer_.render(eng, view);
     if (LocalAds* a = video())
@@ -90,24 +89,24 @@ void DesktopApp::paint(const View& view) {
         gamepad_.drawFocus(eng, window_.renderer(), view);
 }
 
-void DesktopApp::present() {
+void SdlApp::present() {
     window_.clear();
     paint(window_.view());
     SDL_RenderPresent(window_.renderer());
 }
 
-void DesktopApp::presentFloor(FrameFloor& floor) {
+void SdlApp::presentFloor(FrameFloor& floor) {
     window_.clear();
     floor.draw(host_->engine(), sprites_, window_.renderer(), window_.view());
     SDL_RenderPresent(window_.renderer());
 }
 
-std::string DesktopApp::screenshot(const std::string& png_path, ShotStats* stats) {
+std::string SdlApp::screenshot(const std::string& png_path, ShotStats* stats) {
     return saveScreenshot(
         window_.renderer(), [this](const View& v) { paint(v); }, png_path, stats);
 }
 
-void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
+void SdlApp::pointer(Input::Phase phase, Vec2 screen) {
     Engine& eng = host_->engine();
     if (LocalAds* a = video()) {
         overlay_.pointer(eng, *a, phase, screen);
@@ -116,7 +115,7 @@ void DesktopApp::pointer(Input::Phase phase, Vec2 screen) {
     eng.input.queue(phase, screen);
 }
 
-void DesktopApp::handleEvent(const SDL_Event& e) {
+void SdlApp::handleEvent(const SDL_Event& e) {
     Engine& eng = host_->engine();
     bool playing_video = video() != nullptr;
     if (gamepad_.handleEvent(eng, e, !playing_video)) return;
@@ -135,9 +134,16 @@ void DesktopApp::handleEvent(const SDL_Event& e) {
             pointer_held_ = false;
             pointer(Input::Phase::Up, window_.screenFromWindow(e.button.x, e.button.y));
             return;
-        // One finger steers or presses; more fingers are ignored as on the phone.
+        // The first finger steers or presses. While it is down another finger can press a
+        // button (bomb, pause) without taking the pad from it; more are ignored.
         case SDL_FINGERDOWN:
-            if (finger_down_) return;
+            if (finger_down_) {
+                if (!other_finger_down_) {
+                    other_finger_down_ = true;
+                    other_finger_ = e.tfinger.fingerId;
+                }
+                return;
+            }
             finger_down_ = pointer_held_ = true;
             finger_ = e.tfinger.fingerId;
             pointer(Input::Phase::Down, window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
@@ -147,6 +153,13 @@ void DesktopApp::handleEvent(const SDL_Event& e) {
             pointer(Input::Phase::Move, window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
             return;
         case SDL_FINGERUP:
+            if (other_finger_down_ && e.tfinger.fingerId == other_finger_) {
+                other_finger_down_ = false;
+                if (!video())
+                    eng.input.queue(Input::Phase::Tap,
+                                    window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
+                return;
+            }
             if (!finger_down_ || e.tfinger.fingerId != finger_) return;
             finger_down_ = pointer_held_ = false;
             pointer(Input::Phase::Up, window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
@@ -162,7 +175,10 @@ void DesktopApp::handleEvent(const SDL_Event& e) {
             keys_.keyUp(e.key.keysym.sym);
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !playing_video)
+            // A hidden page (another tab, a call on the phone) is a lost focus too.
+            if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                 e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                !playing_video)
                 keys_.focusLost(eng);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.rememberSize();
             return;
@@ -171,7 +187,7 @@ void DesktopApp::handleEvent(const SDL_Event& e) {
     }
 }
 
-void DesktopApp::pollEvents(bool play) {
+void SdlApp::pollEvents(bool play) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
@@ -179,7 +195,7 @@ void DesktopApp::pollEvents(bool play) {
     }
 }
 
-void DesktopApp::play(HostOptions options) {
+void SdlApp::play(HostOptions options) {
     replays_ = std::make_unique<DesktopReplays>(options.store);
     options.recorder = &replays_->recorder();
     game_options_ = options;
@@ -190,13 +206,13 @@ void DesktopApp::play(HostOptions options) {
     startGame();
 }
 
-void DesktopApp::startGame() {
+void SdlApp::startGame() {
     game_.reset();
     game_ = std::make_unique<Host>(game_options_, backends());
     show(*game_);
 }
 
-void DesktopApp::startReplay(const Replay& flight) {
+void SdlApp::startReplay(const Replay& flight) {
     pointer_held_ = finger_down_ = false;
     keys_ = FlightKeys{};
     game_.reset();  // its store is saved and closed before the flight's game boots
@@ -215,12 +231,12 @@ void DesktopApp::startReplay(const Replay& flight) {
     replay_stop_ = false;
 }
 
-void DesktopApp::stopReplay() {
+void SdlApp::stopReplay() {
     replay_.reset();
     startGame();
 }
 
-void DesktopApp::replayEvent(const SDL_Event& e) {
+void SdlApp::replayEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return;
@@ -241,7 +257,7 @@ void DesktopApp::replayEvent(const SDL_Event& e) {
     }
 }
 
-void DesktopApp::stepReplay(double dt) {
+void SdlApp::stepReplay(double dt) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
@@ -263,7 +279,7 @@ void DesktopApp::stepReplay(double dt) {
     present();
 }
 
-bool DesktopApp::step() {
+bool SdlApp::step() {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt =
         static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -286,26 +302,22 @@ bool DesktopApp::step() {
         host_->frame(dt);
         present();
     }
-    // Without vsync (some drivers) the loop still keeps to about 60 frames a second.
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < Host::FRAME * 0.5) SDL_Delay(static_cast<Uint32>((Host::FRAME - spent) * 1000));
     return !quit_;
 }
 
-bool DesktopApp::quitRequested() {
+bool SdlApp::quitRequested() {
     pollEvents(false);
     return quit_;
 }
 
-void DesktopApp::runFrames(long long n) {
+void SdlApp::runFrames(long long n) {
     for (long long i = 0; i < n && !quit_; ++i) {
         host_->frame(Host::FRAME);
         showFrame();
     }
 }
 
-void DesktopApp::showFrame() {
-    pollEvents(false);
+void SdlApp::showFrame(bool take_input) {
+    pollEvents(take_input);
     present();
 }

@@ -17,22 +17,25 @@
 #include "host/host.hpp"
 #include "host/replay_player.hpp"
 
-struct DesktopOptions {
+struct SdlAppOptions {
     HostOptions game;
     bool fullscreen = false;
+    std::string window_size_file;  // where the window's size is remembered; empty: nowhere
 };
 
-// The game in a window: SDL's window, renderer, sound and input around a host's game. The
-// player's loop is one step() per frame so a browser can drive it from its own callback.
 class FrameFloor;
 
-class DesktopApp {
+// The game in an SDL window (the desktop's, or the page's canvas): the renderer, sound and
+// input around a host's game. The player's loop is one step() per frame, so that the desktop's
+// loop and the browser's frame callback both drive it.
+
+class SdlApp {
   public:
     // Opens the window and the sound device; the game to show comes with show().
-    explicit DesktopApp(const DesktopOptions& options);
+    explicit SdlApp(const SdlAppOptions& options);
 
-    // The desktop's backends for each launch of a game: the window's sound, the local videos and
-    // the system clock.
+    // The backends for each launch of a game: the window's sound, the local videos and the
+    // system clock.
     Host::BackendFactory backends();
     // Shows and plays `host`'s game from now on. It ends before the window does, so that its
     // sounds stop before the device closes.
@@ -42,16 +45,18 @@ class DesktopApp {
     // last flight again and the records each plane's best.
     void play(HostOptions options);
 
-    // One frame of play: events, keys, the game's frame, drawing. False once the player quits.
+    // One frame of play, as long as the time since the last one: events, keys, the game's
+    // frame, drawing. False once the player quits.
     bool step();
     // Runs frames of Host::FRAME, each drawn, until the window is asked to close (SIGTERM too);
     // of the window's events only quitting counts.
     void runFrames(long long n);
     // Reads the window's events, only quitting counting: true once asked to close.
     bool quitRequested();
-    // Draws the game's current frame and reads the window's events, only quitting counting (the
-    // frames a script runs).
-    void showFrame();
+    // Draws the game's current frame and reads the window's events (the frames a script runs):
+    // with `take_input` the touches, mouse and keys reach the game as in play, otherwise only
+    // quitting counts.
+    void showFrame(bool take_input = false);
     // Draws the game's current frame.
     void present();
     // Draws the current frame as its floor (the benchmark's yardstick).
@@ -91,8 +96,11 @@ class DesktopApp {
     Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;
+    // The finger that steers and presses, the first down; another finger only presses buttons.
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
+    SDL_FingerID other_finger_ = 0;
+    bool other_finger_down_ = false;
     Uint64 last_tick_ = 0;
 
     HostOptions game_options_;

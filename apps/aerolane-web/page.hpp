@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The page around the game (web/shell.js, web/automation.js): what the program tells it.
+namespace page {
+
+// Writes the save folder back to the browser's storage (after each commit to the store).
+void flushSaves();
+// The game answers automation requests from now on: window.aerolane appears.
+void automationReady();
+// The game could not start: the page shows why instead of the loading bar.
+void failed(const std::string& reason);
+
+}  // namespace page
