@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
+#include "automation/flight_scenario.hpp"
 #include "frontend/desktop_replays.hpp"
 #include "frontend/flight_controls.hpp"
-#include "automation/flight_scenario.hpp"
 #include "game/core/app.hpp"
 #include "host/host.hpp"
 #include "host/replay_player.hpp"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "frontend/gamepad.hpp"
 #include "flight_fixture.hpp"
+#include "frontend/gamepad.hpp"
 
 // The desktop's gamepad on SDL's virtual joystick: what a player's pad sends, through SDL's game
 // controller layer and the event pump, into the real game.

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "automation/flight_scenario.hpp"
-#include "frontend/sdl_app.hpp"
 #include "engine/engine.hpp"
 #include "engine/resident_memory.hpp"
 #include "frontend/flight_controls.hpp"
 #include "frontend/menu_focus.hpp"
+#include "frontend/sdl_app.hpp"
 
 namespace {
 

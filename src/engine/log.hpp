@@ -9,9 +9,9 @@ class logger;
 }
 
 // The debug log (spdlog on standard error), at information, warning and error level. Warnings
-// and errors are always counted and the first few kept, so that the tests and the soak can fail on one nobody
-// expected. Every line is kept until taken only for a reader that asks (the automation's "log"
-// request): elsewhere nobody takes them, and a long game would pile them up.
+// and errors are always counted and the first few kept, so that the tests and the soak can fail on
+// one nobody expected. Every line is kept until taken only for a reader that asks (the automation's
+// "log" request): elsewhere nobody takes them, and a long game would pile them up.
 class Log {
   public:
     // Warnings remembered word for word; later ones are only counted.

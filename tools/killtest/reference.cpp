@@ -10,7 +10,8 @@ Reference playReference(const std::vector<ScriptLine>& script, const SessionSetu
     o.store = store;
     o.seed = setup.seed;
     LocalDateTime start;
-    if (!Clock::parseLocal(setup.clock, start)) throw std::invalid_argument("bad clock " + setup.clock);
+    if (!Clock::parseLocal(setup.clock, start))
+        throw std::invalid_argument("bad clock " + setup.clock);
     o.clock = start;
     Reference ref;
     SimSession session(o);

@@ -54,7 +54,7 @@
     STATE(int, jsy_add_gold, 0)                                                  \
     STATE(int, jsy_add_fly_atk, 0)                                               \
     STATE(int, jsy_skill_time, 0)                                                \
-    /* The problems found in the ten tables (empty when they are sound). */ \
+    /* The problems found in the ten tables (empty when they are sound). */      \
     OTHER(std::vector<std::string>, data_problems, {})                           \
     /* Where the launcher points the game before creation: the folder of the ten \
        tables. */                                                                \

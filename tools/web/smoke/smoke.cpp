@@ -13,11 +13,11 @@
 #include <emscripten.h>
 #include <sqlite3.h>
 
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 #include <string>
 
 using nlohmann::json;
@@ -38,9 +38,9 @@ struct Smoke {
     Mix_Chunk* click = nullptr;
     sqlite3* db = nullptr;
     long frame = 0;
-    long answer_at = -1;  // the frame a pending "frames" request is answered on
+    long answer_at = -1;             // the frame a pending "frames" request is answered on
     int touch_x = -1, touch_y = -1;  // the last finger position, design pixels
-    int mixed_peak = 0;  // loudest sample the mixer has produced
+    int mixed_peak = 0;              // loudest sample the mixer has produced
     std::string answer;
 };
 
@@ -64,7 +64,9 @@ bool exec(const std::string& sql) {
 // One commit, then the page writes the save folder back to IndexedDB.
 void commit(const std::string& sql) {
     if (exec("BEGIN; " + sql + "; COMMIT;"))
-        EM_ASM({ if (Module.aerolaneFlush) Module.aerolaneFlush(); });
+        EM_ASM({
+            if (Module.aerolaneFlush) Module.aerolaneFlush();
+        });
 }
 
 json prefs() {
@@ -185,9 +187,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    smoke.window = SDL_CreateWindow("Aerolane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    DESIGN_W, DESIGN_H,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    smoke.window =
+        SDL_CreateWindow("Aerolane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DESIGN_W,
+                         DESIGN_H, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     smoke.renderer = SDL_CreateRenderer(smoke.window, -1, SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderSetLogicalSize(smoke.renderer, DESIGN_W, DESIGN_H);
 
@@ -196,8 +198,9 @@ int main(int argc, char** argv) {
                           smoke.plane_h);
     TTF_Init();
     if (TTF_Font* font = TTF_OpenFont(FONT, 64)) {
-        smoke.text = texture(TTF_RenderUTF8_Blended(font, "开始游戏 Aerolane", {255, 255, 255, 255}),
-                             smoke.text_w, smoke.text_h);
+        smoke.text =
+            texture(TTF_RenderUTF8_Blended(font, "开始游戏 Aerolane", {255, 255, 255, 255}),
+                    smoke.text_w, smoke.text_h);
         TTF_CloseFont(font);
     }
 
@@ -211,11 +214,14 @@ int main(int argc, char** argv) {
 
     sqlite3_open(store.c_str(), &smoke.db);
     exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
-    commit("INSERT INTO prefs VALUES ('launches', 1) "
-           "ON CONFLICT(key) DO UPDATE SET value = value + 1");
+    commit(
+        "INSERT INTO prefs VALUES ('launches', 1) "
+        "ON CONFLICT(key) DO UPDATE SET value = value + 1");
     spdlog::info("[smoke] image {}x{}, text {}x{}, music {}, store {}", smoke.plane_w,
                  smoke.plane_h, smoke.text_w, smoke.text_h, smoke.music != nullptr, store);
 
-    EM_ASM({ if (Module.aerolaneReady) Module.aerolaneReady(); });
+    EM_ASM({
+        if (Module.aerolaneReady) Module.aerolaneReady();
+    });
     emscripten_set_main_loop(frame, 0, 1);
 }
