@@ -18,6 +18,7 @@ void AudioSource::stop() {
 Engine::Engine(Backends b)
     : clock(b.clock), audio(std::move(b.audio)), ads(std::move(b.ads)), host(std::move(b.host)) {
     current_ = this;
+    haptics.pulse = std::move(b.vibrate);
     endProcessOnUncaught();
     prefs.setLog(&log);
     if (!host) host = std::make_unique<NoHostBridge>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ class Engine {
         std::unique_ptr<AdsProvider> ads;
         std::unique_ptr<HostBridge> host;
         Clock::Mode clock = Clock::Mode::Virtual;
+        // The device's vibration (Haptics::pulse); none where there is none.
+        std::function<void(int milliseconds)> vibrate;
     };
 
     explicit Engine(Backends backends);

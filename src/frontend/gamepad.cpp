@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/ui_game.hpp"
 
 namespace {
@@ -140,8 +141,10 @@ void Gamepad::update(Engine& eng, double real_seconds, bool pointer_held) {
     bool flying = UI_Game::share() && flightScreen();
     int hp = flying ? UI_Game::role_hp : 0;
     int bombs = flying ? UI_Game::game_item2_num : 0;
-    if (flying && hp < last_hp_) rumble(0xC000, 0x8000, 200);
-    if (flying && bombs < last_bombs_) rumble(0xFFFF, 0x6000, 350);
+    // The vibration option speaks for the pad's motors too.
+    bool buzz = options::get().vibrate;
+    if (buzz && flying && hp < last_hp_) rumble(0xC000, 0x8000, 200);
+    if (buzz && flying && bombs < last_bombs_) rumble(0xFFFF, 0x6000, 350);
     last_hp_ = hp;
     last_bombs_ = bombs;
 }

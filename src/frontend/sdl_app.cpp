@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
@@ -64,6 +68,16 @@ Host::BackendFactory SdlApp::backends() {
         b.audio = std::make_unique<SdlAudio>(mixer_);
         b.ads = std::make_unique<LocalAds>();
         b.clock = Clock::Mode::System;
+#ifdef __EMSCRIPTEN__
+        // A phone's browser vibrates; a desktop browser ignores it.
+        b.vibrate = [](int ms) {
+            EM_ASM(
+                {
+                    if (navigator.vibrate) navigator.vibrate($0);
+                },
+                ms);
+        };
+#endif
         return b;
     };
 }
