@@ -201,7 +201,7 @@ WAVE_PATTERNS = [
 ]
 
 # ---------------------------------------------------------------------------------------
-# Pickups: drop weights of the ten kinds (out of 199).  The box enemy's draw uses kinds 0,
+# Pickups: drop weights of the ten kinds (out of 201).  The box enemy's draw uses kinds 0,
 # 6, 7, 8 only, which must not all be 0.  The draw shuffles a list with each kind repeated
 # as often as its weight, so the weights stay small numbers.
 #
@@ -215,7 +215,8 @@ PICKUPS = [
     ("coin", 127),  # 1 gold: the common drop
     ("sprint_item", 1),
     ("bomb_item", 3),
-    ("double_fire", 6),  # 10 s of double fire: the most common power-up
+    # 10 s of double fire: the most common power-up, and plane 2's strength (see PLANES).
+    ("double_fire", 8),
     ("sprint", 1),
     ("gem10", 32),
     ("gem20", 13),
@@ -223,14 +224,14 @@ PICKUPS = [
     ("shield", 5),  # 5 s
     ("repair", 5),  # one hit point, or a 3 s shield at full health
 ]
-# An ordinary kill is worth (127 + 320 + 260 + 180) / 199 = 4.5 gold on average when collected.
+# An ordinary kill is worth (127 + 320 + 260 + 180) / 201 = 4.4 gold on average when collected.
 
 # ---------------------------------------------------------------------------------------
 # Plane skills: skill_data, column = skill id - 1.
 # ---------------------------------------------------------------------------------------
 
 EXTRA_LIFE_HP = 1  # plane 1 comes back with 1 of its 2 hit points
-DOUBLE_FIRE_BONUS = 15  # plane 2: +15 per bullet is 16x a new plane, 1.25x a level-60 one
+DOUBLE_FIRE_BONUS = 25  # plane 2: +25 per bullet is 26x a new plane, 1.4x a level-60 one
 RAMPAGE_COOLDOWN = 30  # plane 4: a third of the time shielded without pilot 5
 STURDY_HP = 5  # plane 3: as many hit points as plane 4, its strength at every level
 SKILLS = [
@@ -271,8 +272,11 @@ class Plane:
 
 # Every plane shoots level + 1 per bullet; what a plane adds is its level cap, its hit
 # points, its skill and its gold bonus.  Bought in price order they must fly farther in
-# that order at the same level: plane 1's relive clears the screen, worth about a hit point,
-# so it has 2 of its own; plane 3 has the most hit points (5), having no skill in flight.  Attack per level x cap is the hangar's maximum
+# that order at the same level.  Plane 1's relive clears the screen, worth more than a hit
+# point, so it has 2 of its own; plane 2's double fire kills what no other plane at its
+# level can, so it has 3; plane 3 has no skill in flight and the most hit points (5).  At
+# level 1 the three are close: a hit point moves the median by about a tenth, and so does
+# making double fire 8 of the 201 drops instead of 6.  Attack per level x cap is the hangar's maximum
 # attack; plane 4 reaches 64000 of the bar's 65000.
 #
 # Levelling to the cap costs cost x cap x (cap - 1) / 2: 39000, 85750, 177000, 313950
@@ -281,7 +285,7 @@ class Plane:
 PLANES = [
     Plane("疾风", "入门战机，轻快灵活，适合新手熟悉航线", 3, 40, 1, 0, GOLD, 300, 50, "x", 0),
     Plane("雷霆", "坠毁时可原地重生一次，容错更高", 2, 50, 2, 20000, GOLD, 400, 70, "1", 5),
-    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 4, 60, 3, 60000, GOLD, 500, 100, "2", 10),
+    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 3, 60, 3, 60000, GOLD, 500, 100, "2", 10),
     Plane("苍穹", "机身坚固，生命更多，金币收益更高", STURDY_HP, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
     Plane("天罚", "常驻双发，可发动暴走技能无敌横扫全场", 5, 80, 5, 1000, DIAMOND, 800, 160, "4|5", 20),
 ]
