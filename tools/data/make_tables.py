@@ -181,7 +181,7 @@ ALL_DATA = [
 # easy lane is always there; the other kinds measure a plane.  Kind k needs about
 # hp / (8.3 x damage) seconds of fire, and a lane has to be cleared within about one wave
 # interval (1.5 s early, 1 s at 10000), so a single-bullet plane clears kind 1-2 lanes
-# near level 2, kind 5 near level 5, kind 9 near level 30; plane 4's two bullets halve
+# near level 2, kind 5 near level 5, kind 9 near level 50; plane 4's two bullets halve
 # that.  Killing more lanes means more drops, which is where upgrades pay back.  Kinds 8
 # and 9 come from about 7000 and 8000: at 260 and 400 a plane 4 near level 20 (350 a
 # second) clears their lanes in time mostly with the attack pilot, which is what it is for.
