@@ -66,7 +66,7 @@ TEST_F(FlightTest, FlightDeathExtraLifeOfPlaneOne) {
     EXPECT_FALSE(node("UI_Game.sp_role")["shown"]);
     call("UI_Game.planeRelive");
     EXPECT_TRUE(node("UI_Game.sp_role")["shown"]);
-    EXPECT_EQ(UI_Game::role_hp, 1);  // the fixture's extra life brings back 1 of 3
+    EXPECT_EQ(UI_Game::role_hp, 2);  // the fixture's extra life brings back 2 of 2
 }
 
 TEST_F(FlightTest, FlightDeathLastSprintThenReliveOnceThenGameOver) {

@@ -67,11 +67,30 @@ std::string esc(const std::string& t) {
 const char* COLORS[] = {"#3fa7ff", "#ffb627", "#ff5d73", "#5bd68a",
                         "#b48cff", "#ff8c42", "#40e0d0"};
 
-// A bar chart: one bar per label, optional whiskers (low, high).
+// The chart's labels, at 11 px: a generous width per character, so that an estimate never
+// lets a label run past the chart.
+constexpr double LABEL_CHAR_W = 6.6, LABEL_H = 11;
+
+// A bar chart: one bar per label, optional whiskers (low, high). Labels that do not fit under
+// their bar are slanted, ending under it, and the margins grow to hold the longest one.
 std::string bars(const std::string& title, const std::vector<std::string>& labels,
                  const std::vector<double>& values,
                  const std::vector<std::pair<double, double>>& range, const std::string& unit) {
-    const int W = 760, H = 320, L = 70, B = 90, T = 40;
+    const int W = 760, R = 20, T = 40, PLOT_H = 190;
+    size_t longest = 0;
+    for (auto& l : labels) longest = std::max(longest, l.size());
+    const double label_w = LABEL_CHAR_W * double(longest);
+    const double slot_guess = double(W - 70 - R) / double(std::max<size_t>(1, values.size()));
+    const bool slant = label_w > slot_guess * 0.95;
+    const double cos_a = std::cos(0.6), sin_a = std::sin(0.6);  // a 34 degree slant
+    // A slanted label ends under the middle of its bar and reaches this far left and down.
+    const double reach_x = slant ? label_w * cos_a + LABEL_H * sin_a : 0;
+    const double reach_y = slant ? label_w * sin_a + LABEL_H * cos_a : LABEL_H;
+    const double L = std::max(70.0, reach_x - slot_guess / 2 + 8);
+    const double slot = (W - L - R) / double(std::max<size_t>(1, values.size()));
+    const double B = 18 + reach_y + 8;
+    const double H = T + PLOT_H + B;
+    const double base = T + PLOT_H;
     double top = 1;
     for (size_t i = 0; i < values.size(); ++i)
         top = std::max({top, values[i], range.empty() ? 0.0 : range[i].second});
@@ -79,41 +98,58 @@ std::string bars(const std::string& title, const std::vector<std::string>& label
     o << "<svg viewBox='0 0 " << W << " " << H << "' width='" << W << "' height='" << H << "'>";
     o << "<text x='" << W / 2 << "' y='24' text-anchor='middle' class='t'>" << esc(title)
       << "</text>";
-    double slot = double(W - L - 20) / std::max<size_t>(1, values.size());
     for (int g = 0; g <= 4; ++g) {
-        double v = top * g / 4, y = H - B - (H - B - T) * g / 4.0;
-        o << "<line x1='" << L << "' x2='" << W - 20 << "' y1='" << y << "' y2='" << y
+        double v = top * g / 4, y = base - PLOT_H * g / 4.0;
+        o << "<line x1='" << L << "' x2='" << W - R << "' y1='" << y << "' y2='" << y
           << "' class='g'/>";
         o << "<text x='" << L - 6 << "' y='" << y + 4 << "' text-anchor='end' class='a'>"
           << std::lround(v) << "</text>";
     }
-    auto yOf = [&](double v) { return H - B - (H - B - T) * v / top; };
+    auto yOf = [&](double v) { return base - PLOT_H * v / top; };
     for (size_t i = 0; i < values.size(); ++i) {
-        double x = L + slot * i + slot * 0.15, w = slot * 0.7;
+        double x = L + slot * i + slot * 0.15, w = slot * 0.7, cx = x + w / 2;
         o << "<rect x='" << x << "' y='" << yOf(values[i]) << "' width='" << w << "' height='"
-          << (H - B) - yOf(values[i]) << "' fill='" << COLORS[i % 7] << "'><title>"
-          << esc(labels[i]) << ": " << std::lround(values[i]) << " " << unit << "</title></rect>";
-        if (!range.empty()) {
-            double cx = x + w / 2;
+          << base - yOf(values[i]) << "' fill='" << COLORS[i % 7] << "'><title>" << esc(labels[i])
+          << ": " << std::lround(values[i]) << " " << unit << "</title></rect>";
+        if (!range.empty())
             o << "<line x1='" << cx << "' x2='" << cx << "' y1='" << yOf(range[i].first) << "' y2='"
               << yOf(range[i].second) << "' class='w'/>";
-        }
-        o << "<text transform='translate(" << x + w / 2 << "," << H - B + 14
-          << ") rotate(25)' class='a'>" << esc(labels[i]) << "</text>";
+        if (slant)
+            o << "<text transform='translate(" << cx + 4 << "," << base + 14
+              << ") rotate(-34)' text-anchor='end' class='a'>" << esc(labels[i]) << "</text>";
+        else
+            o << "<text x='" << cx << "' y='" << base + 18 << "' text-anchor='middle' class='a'>"
+              << esc(labels[i]) << "</text>";
     }
     o << "</svg>";
     return o.str();
 }
 
+// Round steps of 1, 2 or 5 times a power of ten, the first that spans `span` in `bins` bins.
+double roundStep(double span, int bins) {
+    double raw = std::max(span / bins, 1.0);
+    double p = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * p >= raw) return m * p;
+    return 10 * p;
+}
+
+// The bins reach to the 95th percentile; the few flights beyond share the last bin, so a
+// single long flight does not stretch the chart into an empty tail.
 std::string histogram(const std::string& title, const std::vector<double>& values) {
     if (values.empty()) return {};
+    const int BINS = 16;
+    double step = roundStep(percentile(values, 0.95), BINS - 1);
     double hi = *std::max_element(values.begin(), values.end());
-    double step = std::max(500.0, std::ceil(hi / 20 / 500) * 500);
-    int n = int(hi / step) + 1;
+    int n = std::min(BINS, int(hi / step) + 1);
     std::vector<double> counts(n, 0);
     for (double v : values) counts[std::min(n - 1, int(v / step))] += 1;
     std::vector<std::string> labels;
-    for (int i = 0; i < n; ++i) labels.push_back(std::to_string(long(i * step)) + "+");
+    for (int i = 0; i < n; ++i) {
+        std::string from = std::to_string(long(i * step));
+        labels.push_back(i + 1 < n ? from + "-" + std::to_string(long((i + 1) * step))
+                                   : from + "+");
+    }
     return bars(title, labels, counts, {}, "flights");
 }
 

@@ -30,7 +30,7 @@ VALUES = {
     # Plane 2 at level 1 ranks just above plane 1 at level 6.
     "plane::attack_per_level": [310, 420, 2530, 640, 750],
     "skill::name": ["技一", "技二", "技三", "技四", "技五"],
-    "skill::extra_life_hp": 1,
+    "skill::extra_life_hp": 2,
     "skill::double_fire_bonus": 17,
     "skill::rampage_cooldown": 27,
     "pilot::name": ["甲", "乙", "丙", "丁", "戊", "己"],

@@ -125,12 +125,13 @@ ALL_DATA = [
     # The first single meteor comes 12 s after 2000 (about 2900).
     ("meteor1_from", 2000),
     ("meteor1_period", 12.0),
-    # Three meteors from 5000 (first near 6600), five from 10000 (first near 13000);
-    # a larger strike restarts the smaller timers, so they never pile up.
+    # Three meteors from 5000, five from 10000; a larger strike restarts the smaller
+    # timers, so they never pile up.  Past 15000 the waves stop speeding up and the strikes
+    # are what keeps a long flight dangerous, so they come every 12 and 14 s.
     ("meteor3_from", 5000),
-    ("meteor3_period", 16.0),
+    ("meteor3_period", 12.0),
     ("meteor5_from", 10000),
-    ("meteor5_period", 24.0),
+    ("meteor5_period", 14.0),
     # Waves and falls are tuned together: the gap between two waves (fall speed times
     # wave interval) stays near 400 at level 1 and 350 at the cap, so the plane always
     # has the same room to change lane, only less time.
@@ -180,9 +181,11 @@ ALL_DATA = [
 # easy lane is always there; the other kinds measure a plane.  Kind k needs about
 # hp / (8.3 x damage) seconds of fire, and a lane has to be cleared within about one wave
 # interval (1.5 s early, 1 s at 10000), so a single-bullet plane clears kind 1-2 lanes
-# near level 2, kind 5 near level 5, kind 9 near level 30; plane 4's two bullets halve
-# that.  Killing more lanes means more drops, which is where upgrades pay back.
-ENEMY_HP = [3, 8, 14, 22, 34, 50, 75, 110, 160, 240]
+# near level 2, kind 5 near level 5, kind 9 near level 50; plane 4's two bullets halve
+# that.  Killing more lanes means more drops, which is where upgrades pay back.  Kinds 8
+# and 9 come from about 7000 and 8000: at 260 and 400 a plane 4 near level 20 (350 a
+# second) clears their lanes in time mostly with the attack pilot, which is what it is for.
+ENEMY_HP = [3, 8, 14, 22, 34, 50, 75, 110, 260, 400]
 
 # Wave patterns: height offsets of the five slots, added to 740.  An enemy falls 1500 and
 # is removed only at y <= -700, so an offset above 60 would leave it standing at the
@@ -198,7 +201,7 @@ WAVE_PATTERNS = [
 ]
 
 # ---------------------------------------------------------------------------------------
-# Pickups: drop weights of the ten kinds (out of 199).  The box enemy's draw uses kinds 0,
+# Pickups: drop weights of the ten kinds (out of 201).  The box enemy's draw uses kinds 0,
 # 6, 7, 8 only, which must not all be 0.  The draw shuffles a list with each kind repeated
 # as often as its weight, so the weights stay small numbers.
 #
@@ -212,7 +215,8 @@ PICKUPS = [
     ("coin", 127),  # 1 gold: the common drop
     ("sprint_item", 1),
     ("bomb_item", 3),
-    ("double_fire", 6),  # 10 s of double fire: the most common power-up
+    # 10 s of double fire: the most common power-up, and plane 2's strength (see PLANES).
+    ("double_fire", 8),
     ("sprint", 1),
     ("gem10", 32),
     ("gem20", 13),
@@ -220,20 +224,21 @@ PICKUPS = [
     ("shield", 5),  # 5 s
     ("repair", 5),  # one hit point, or a 3 s shield at full health
 ]
-# An ordinary kill is worth (127 + 320 + 260 + 180) / 199 = 4.5 gold on average when collected.
+# An ordinary kill is worth (127 + 320 + 260 + 180) / 201 = 4.4 gold on average when collected.
 
 # ---------------------------------------------------------------------------------------
 # Plane skills: skill_data, column = skill id - 1.
 # ---------------------------------------------------------------------------------------
 
-EXTRA_LIFE_HP = 2  # plane 1 comes back with 2 of its 3 hit points
-DOUBLE_FIRE_BONUS = 15  # plane 2: +15 per bullet is 16x a new plane, 1.25x a level-60 one
+EXTRA_LIFE_HP = 1  # plane 1 comes back with 1 of its 2 hit points
+DOUBLE_FIRE_BONUS = 25  # plane 2: +25 per bullet is 26x a new plane, 1.4x a level-60 one
 RAMPAGE_COOLDOWN = 30  # plane 4: a third of the time shielded without pilot 5
+STURDY_HP = 5  # plane 3: as many hit points as plane 4, its strength at every level
 SKILLS = [
     ("涅槃重生", f"生命耗尽时原地重生一次，恢复{EXTRA_LIFE_HP}点生命", EXTRA_LIFE_HP),
     ("烈焰双发", f"双发火力期间每发子弹伤害+{DOUBLE_FIRE_BONUS}", DOUBLE_FIRE_BONUS),
-    # Not read by the flight: plane 3's strength is its table row (4 hit points).
-    ("坚固机身", "机身坚固，拥有4点生命", 4),
+    # Not read by the flight: plane 3's strength is its table row.
+    ("坚固机身", f"机身坚固，拥有{STURDY_HP}点生命", STURDY_HP),
     (
         "天罚暴走",
         f"无敌10秒并发动暴走，四向弹幕横扫{RAMPAGE_SECONDS:g}秒，冷却{RAMPAGE_COOLDOWN}秒",
@@ -266,7 +271,12 @@ class Plane:
 
 
 # Every plane shoots level + 1 per bullet; what a plane adds is its level cap, its hit
-# points, its skill and its gold bonus.  Attack per level x cap is the hangar's maximum
+# points, its skill and its gold bonus.  Bought in price order they must fly farther in
+# that order at the same level.  Plane 1's relive clears the screen, worth more than a hit
+# point, so it has 2 of its own; plane 2's double fire kills what no other plane at its
+# level can, so it has 3; plane 3 has no skill in flight and the most hit points (5).  At
+# level 1 the three are close: a hit point moves the median by about a tenth, and so does
+# making double fire 8 of the 201 drops instead of 6.  Attack per level x cap is the hangar's maximum
 # attack; plane 4 reaches 64000 of the bar's 65000.
 #
 # Levelling to the cap costs cost x cap x (cap - 1) / 2: 39000, 85750, 177000, 313950
@@ -274,9 +284,9 @@ class Plane:
 # which is the first lesson in what upgrades do.
 PLANES = [
     Plane("疾风", "入门战机，轻快灵活，适合新手熟悉航线", 3, 40, 1, 0, GOLD, 300, 50, "x", 0),
-    Plane("雷霆", "坠毁时可原地重生一次，容错更高", 3, 50, 2, 20000, GOLD, 400, 70, "1", 5),
-    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 4, 60, 3, 60000, GOLD, 500, 100, "2", 10),
-    Plane("苍穹", "机身坚固，生命更多，金币收益更高", 4, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
+    Plane("雷霆", "坠毁时可原地重生一次，容错更高", 2, 50, 2, 20000, GOLD, 400, 70, "1", 5),
+    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 3, 60, 3, 60000, GOLD, 500, 100, "2", 10),
+    Plane("苍穹", "机身坚固，生命更多，金币收益更高", STURDY_HP, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
     Plane("天罚", "常驻双发，可发动暴走技能无敌横扫全场", 5, 80, 5, 1000, DIAMOND, 800, 160, "4|5", 20),
 ]
 
@@ -312,19 +322,21 @@ PILOT_SKILL_ROWS = [
     # on top of its 1040.
     ("cc_last", "凌霄:最后冲刺", "最后冲刺距离+/", per_star(200, 200)),
     # Carry limits start above the 3 everyone has; the sprint item's power is its length
-    # in percent (50 + power / 2 steps).
+    # in percent (50 + power / 2 steps): 114 steps at ten stars, more than twice the item's.
     ("item0_max", "赤羽:冲刺道具上限", "冲刺道具携带上限/个", per_star(4, 1, every=3)),
-    ("item0_power", "赤羽:冲刺道具时长%", "冲刺道具时长+/%", per_star(10, 10)),
+    ("item0_power", "赤羽:冲刺道具时长%", "冲刺道具时长+/%", per_star(20, 12)),
     ("item1_max", "赤羽:炸弹上限", "炸弹携带上限/个", per_star(4, 1, every=3)),
     # Shown from the eleventh star; a bomb already clears the whole screen, so the
     # flight has nothing to scale with it (see docs/data.md).
     ("item1_power", "赤羽:炸弹威力%", "炸弹威力+/%", per_star(5, 5)),
     ("gold_bonus", "星澜:金币加成%", "结算金币+/%", per_star(4, 4)),
     ("wingman", "墨影:仅显示", "僚机协同+/%", per_star(2, 2)),
-    ("attack_bonus", "青鸾:攻击加成%", "子弹伤害+/%", per_star(4, 4)),
-    # Replaces plane 4's 30 s cooldown; at fifteen stars the 10 s shield is up about
-    # two thirds of the time.
-    ("skill_cooldown", "金翎:暴走冷却秒", "暴走冷却/秒", per_star(28, -1)),
+    ("attack_bonus", "青鸾:攻击加成%", "子弹伤害+/%", per_star(5, 5)),
+    # Replaces plane 4's 30 s cooldown; at ten stars the 10 s shield is up about half the
+    # time.  Past ten stars it falls slowly: at 14 s a full build was shielded almost always
+    # and flew for twelve minutes.
+    ("skill_cooldown", "金翎:暴走冷却秒", "暴走冷却/秒",
+     per_star(28, -1)[:10] + [19, 18, 18, 17, 17]),
 ]
 
 # ---------------------------------------------------------------------------------------
