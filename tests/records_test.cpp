@@ -88,7 +88,8 @@ TEST_F(RecordsFlight, AQuitFlightCountsWithItsDistanceForThePlaneThatFlew) {
     EXPECT_EQ(stat("stat_distance"), App::result_distance);
     EXPECT_EQ(stat("stat_best_2"), App::result_distance);
     EXPECT_EQ(stat("stat_best_0"), -1);
-    EXPECT_EQ(stat("stat_best_gold"), App::result_gold);
+    // A flight without gold leaves no gold record to keep.
+    EXPECT_EQ(eng().prefs.getInt("stat_best_gold", 0), App::result_gold);
     EXPECT_NEAR(stat("stat_seconds"), 6, 1);
     EXPECT_GE(stat("stat_kills"), 0);
     EXPECT_EQ(stat("stat_bosses"), 0);
