@@ -69,13 +69,22 @@ def _rescale(signal, new_peak):
     return [v * new_peak / old for v in signal]
 
 
+def quality(ogg_path):
+    """Vorbis quality: the effects' short transients want 4; the long music tracks, most of the
+    browser's download, sound the same to a player at 1 on a phone's speaker."""
+    name = ogg_path.stem
+    music = name == "menu" or (len(name) == 5 and name.startswith("game") and name[4].isdigit())
+    return "1" if music else "4"
+
+
 def encode_ogg(wav_path, ogg_path, tool):
     # A fixed stream serial keeps the OGG files byte-identical from run to run.
     serial = zlib.crc32(ogg_path.name.encode()) & 0x7FFFFFFF
+    q = quality(ogg_path)
     if tool == "oggenc":
-        cmd = ["oggenc", "-Q", "-q", "4", "--serial", str(serial), "-o", str(ogg_path), str(wav_path)]
+        cmd = ["oggenc", "-Q", "-q", q, "--serial", str(serial), "-o", str(ogg_path), str(wav_path)]
     else:
-        cmd = ["sox", str(wav_path), "-C", "4", str(ogg_path)]
+        cmd = ["sox", str(wav_path), "-C", q, str(ogg_path)]
     result = subprocess.run(cmd, capture_output=True, text=True)
     if result.returncode != 0:
         raise SynthError(f"{tool} failed on {wav_path.name}: {result.stderr.strip()}")

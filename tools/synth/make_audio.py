@@ -2,7 +2,7 @@
 """Synthesizes every Aerolane sound effect and music track.
 
 Each sound renders to a 16-bit mono 22050 Hz WAV in a temporary folder, which is
-then encoded to OGG Vorbis in assets/audio/ (oggenc -q 4, or sox). The output is
+then encoded to OGG Vorbis in assets/audio/ (oggenc -q 4, the music -q 1; or sox). The output is
 the same on every run. assets/audio/README.md is rewritten to list the files,
 and OGG files of sounds that no longer exist are removed.
 
