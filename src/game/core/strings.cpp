@@ -72,9 +72,11 @@ std::string text(std::string_view key, const std::vector<std::string>& args) {
 std::string dataKey(TableId table, int row, int col) {
     for (const CellRule& rule : cells::RULES) {
         if (rule.table != table || row < rule.row0 || row > rule.row1) continue;
+        // Appended piece by piece, not "." + text: GCC 12 at -O3 reports a false overlap
+        // (-Wrestrict) there.
         std::string key = rule.name;
-        if (rule.row1 > rule.row0) key += "." + std::to_string(row - rule.row0);
-        return key + "." + std::to_string(col);
+        if (rule.row1 > rule.row0) key.append(".").append(std::to_string(row - rule.row0));
+        return key.append(".").append(std::to_string(col));
     }
     throw std::logic_error("the game reads a text cell that cells.hpp does not name");
 }
