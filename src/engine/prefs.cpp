@@ -129,18 +129,23 @@ std::string Prefs::recover(const std::string& reason) {
     return head + "; " + problem + ", so the game starts from the defaults";
 }
 
+const Prefs::Value* Prefs::lookup(const std::string& key, std::string& held) const {
+    if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
+    if (auto bad = bad_.find(key); bad != bad_.end()) held = bad->second;
+    return nullptr;
+}
+
 int Prefs::getInt(const std::string& key, int def) const {
     std::string held;
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        auto bad = bad_.find(key);
-        if (bad == bad_.end()) return def;
-        held = bad->second;
-    } else if (auto* v = std::get_if<long long>(&it->second)) {
-        if (*v >= INT_MIN && *v <= INT_MAX) return static_cast<int>(*v);
-        held = std::to_string(*v) + ", beyond the integers the game keeps";
-    } else {
-        held = "the text \"" + std::get<std::string>(it->second) + "\" where an integer belongs";
+    if (const Value* v = lookup(key, held)) {
+        if (auto* i = std::get_if<long long>(v)) {
+            if (*i >= INT_MIN && *i <= INT_MAX) return static_cast<int>(*i);
+            held = std::to_string(*i) + ", beyond the integers the game keeps";
+        } else {
+            held = "the text \"" + std::get<std::string>(*v) + "\" where an integer belongs";
+        }
+    } else if (held.empty()) {
+        return def;
     }
     warnOnce(key, held + "; the default " + std::to_string(def) + " is used");
     return def;
@@ -148,16 +153,11 @@ int Prefs::getInt(const std::string& key, int def) const {
 
 std::string Prefs::getString(const std::string& key, const std::string& def) const {
     std::string held;
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        auto bad = bad_.find(key);
-        if (bad == bad_.end()) return def;
-        held = bad->second;
-    } else if (auto* v = std::get_if<std::string>(&it->second)) {
-        return *v;
-    } else {
-        held = "the integer " + std::to_string(std::get<long long>(it->second)) +
-               " where a text belongs";
+    if (const Value* v = lookup(key, held)) {
+        if (auto* text = std::get_if<std::string>(v)) return *text;
+        held = "the integer " + std::to_string(std::get<long long>(*v)) + " where a text belongs";
+    } else if (held.empty()) {
+        return def;
     }
     warnOnce(key, held + "; the default \"" + def + "\" is used");
     return def;

@@ -104,6 +104,9 @@ class Prefs {
     bool runStatement(sqlite3_stmt* s);
     bool reconnectWritable();
     void backupNow();
+    // The key's value; none for a key that is missing or was unreadable, the latter with what
+    // it held instead in `held`.
+    const Value* lookup(const std::string& key, std::string& held) const;
     void warnOnce(const std::string& key, const std::string& what) const;
     void report(Level level, const std::string& line) const;
     void notify(Notice::Kind kind, std::string backup_time = {});
