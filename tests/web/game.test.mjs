@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  DESIGN, GAME_DIR, REPO, canvasScreenshot, designToPage, dragDesign, isBuilt, launchBrowser,
-  newPhone, openGame, pageUrl, reloadGame, request, requestOk, startServer, tapDesign,
+  DESIGN, GAME_DIR, REPO, canvasScreenshot, designToPage, dragDesign, isBuilt,
+  newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage, tapDesign,
   waitForAutomation,
 } from './harness.mjs';
 import { pictureStats } from './png.mjs';
@@ -48,19 +48,11 @@ async function toFlight(page) {
 }
 
 describe('the game in the browser', { skip }, () => {
-  let browser, server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(GAME_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const served = servedPage(GAME_DIR);
 
   async function freshGame(query = { store: 'memory', clock: CLOCK }) {
-    const phone = await newPhone(browser);
-    await openGame(phone.page, server.url, query);
+    const phone = await newPhone(served.browser);
+    await openGame(phone.page, served.server.url, query);
     return phone;
   }
 
@@ -169,7 +161,7 @@ describe('the game in the browser', { skip }, () => {
     const { context, page } = await freshGame({ clock: CLOCK });
     await requestOk(page, { op: 'prefs_set', key: 'web_tab', int: 7 });
     const second = await context.newPage();
-    await second.goto(pageUrl(server.url, { clock: CLOCK }));
+    await second.goto(pageUrl(served.server.url, { clock: CLOCK }));
     await second.waitForFunction(() => document.getElementById('loading-text').textContent.includes('another tab'));
     assert.equal(await second.evaluate(() => 'aerolane' in window), false);
     await page.close();
@@ -257,21 +249,13 @@ function simAnswers(lines) {
 
 const simSkip = skip || (existsSync(SIM) ? false : `no aerolane-sim at ${SIM} (set AEROLANE_SIM)`);
 describe('scripted cases answer as aerolane-sim does', { skip: simSkip }, () => {
-  let browser, server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(GAME_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const served = servedPage(GAME_DIR);
 
   for (const c of cases) {
     test(c.name, async () => {
       const lines = c.lines.map((l) => (typeof l === 'string' ? l : JSON.stringify(l)));
-      const { context, page } = await newPhone(browser);
-      await openGame(page, server.url, { seed: '1', clock: CLOCK, store: 'memory' });
+      const { context, page } = await newPhone(served.browser);
+      await openGame(page, served.server.url, { seed: '1', clock: CLOCK, store: 'memory' });
       const onPage = [];
       for (const line of lines) onPage.push(comparable(await request(page, line)));
       assert.deepEqual(onPage, simAnswers(lines));

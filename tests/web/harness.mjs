@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const REPO = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -145,4 +146,19 @@ export async function waitForOfflineReady(page) {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
     { timeout: STARTUP_MS });
   return page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('aerolane-')));
+}
+
+// A browser and a server of `dir` for the tests of the calling describe block, made before its
+// first test and closed after its last; the tests read them from the returned object.
+export function servedPage(dir) {
+  const served = {};
+  before(async () => {
+    served.browser = await launchBrowser();
+    served.server = await startServer(dir);
+  });
+  after(async () => {
+    await served.browser?.close();
+    await served.server?.stop();
+  });
+  return served;
 }

@@ -1,29 +1,21 @@
 // The toolchain check's page (tools/web/smoke): each library the game links works in the
 // browser, and touches land where the design screen draws.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  SMOKE_DIR, canvasScreenshot, dragDesign, launchBrowser, newPhone, openGame, requestOk,
-  skipUnlessBuilt, startServer, tapDesign,
+  SMOKE_DIR, canvasScreenshot, dragDesign, newPhone, openGame, requestOk,
+  skipUnlessBuilt, servedPage, tapDesign,
 } from './harness.mjs';
 import { pictureStats } from './png.mjs';
 
 const skip = skipUnlessBuilt(SMOKE_DIR, 'tools/web/smoke/build.sh builds it');
 
 describe('toolchain check', { skip }, () => {
-  let browser, server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(SMOKE_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.stop();
-  });
+  const served = servedPage(SMOKE_DIR);
 
   test('draws the PNG and the subset font\'s text', async () => {
-    const { context, page } = await newPhone(browser);
-    await openGame(page, server.url);
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url);
     const state = await requestOk(page, { op: 'frames', n: 2 }).then(() => requestOk(page, { op: 'state' }));
     assert.deepEqual(state.image, [420, 420]);
     assert.ok(state.text[0] > 300 && state.text[1] > 40, `text ${state.text}`);
@@ -34,8 +26,8 @@ describe('toolchain check', { skip }, () => {
   });
 
   test('plays OGG music and sounds, audible once the player touches the page', async () => {
-    const { context, page } = await newPhone(browser);
-    await openGame(page, server.url);
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url);
     await tapDesign(page, 320, 568);
     await requestOk(page, { op: 'sounds' });
     await requestOk(page, { op: 'frames', n: 30 });
@@ -56,8 +48,8 @@ describe('toolchain check', { skip }, () => {
   const points = [{ x: 20, y: 30 }, { x: 320, y: 568 }, { x: 600, y: 1100 }];
   for (const layout of layouts) {
     test(`touches land on the design screen in ${layout.viewport.width}x${layout.viewport.height}`, async () => {
-      const { context, page } = await newPhone(browser, layout);
-      await openGame(page, server.url);
+      const { context, page } = await newPhone(served.browser, layout);
+      await openGame(page, served.server.url);
       const slack = Math.ceil(640 / (await page.locator('#canvas').boundingBox()).width);
       const touched = async () => (await requestOk(page, { op: 'state' })).touch;
       const near = (got, want) => assert.ok(Math.abs(got[0] - want.x) <= slack && Math.abs(got[1] - want.y) <= slack,
