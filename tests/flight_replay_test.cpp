@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
+#include "engine/fingerprint.hpp"
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
@@ -217,21 +220,69 @@ TEST(Replay, TheCommandRefusesADamagedFileWithAClearMessage) {
     EXPECT_NE(out.find("damaged"), std::string::npos) << out;
 }
 
+struct AutopilotCase {
+    const char* what;
+    const char* flights;
+    bool cut;  // every flight ended by the time limit, none by a death
+};
+
+// A flight the time limit ends is quit from outside, between frames; its replay ends there.
+const AutopilotCase AUTOPILOT_CASES[] = {
+    {"ended by a death", "--flights 3 --seed 5 --plane 0,3", false},
+    {"cut by the time limit", "--flights 3 --seed 5 --plane 0,3 --max-seconds 6", true},
+};
+
 TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
-    fs::path dir = tempFile("replays") / "nested";
-    int status = 0;
-    std::string flights = "autopilot --flights 3 --seed 5 --jobs 2 --plane 0,3";
-    std::string plain = sim(flights + " 2>/dev/null", &status);
-    std::string with = sim(flights + " --replays '" + dir.string() + "' 2>/dev/null", &status);
-    EXPECT_EQ(with, plain) << "recording changed the flights";
-    std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
-    EXPECT_EQ(files.size(), 6u);
-    for (const fs::path& f : files) {
-        EXPECT_EQ(f.extension(), ".replay");
-        std::string out = sim("replay '" + f.string() + "'", &status);
-        EXPECT_EQ(status, 0) << f << ": " << out;
+    for (const AutopilotCase& c : AUTOPILOT_CASES) {
+        fs::path dir = tempFile("replays") / "nested";
+        int status = 0;
+        std::string flights = std::string("autopilot --jobs 2 ") + c.flights;
+        std::string plain = sim(flights + " 2>/dev/null", &status);
+        std::string with = sim(flights + " --replays '" + dir.string() + "' 2>/dev/null", &status);
+        EXPECT_EQ(with, plain) << c.what << ": recording changed the flights";
+        std::istringstream summaries(plain);
+        for (std::string line; std::getline(summaries, line);) {
+            if (line.front() != '{') continue;  // the progress bar
+            nlohmann::json deaths = nlohmann::json::parse(line)["deaths"];
+            EXPECT_EQ(deaths.value("time limit", 0), c.cut ? 3 : 0) << c.what << ": " << line;
+        }
+        std::vector<fs::path> files(fs::directory_iterator(dir), fs::directory_iterator{});
+        EXPECT_EQ(files.size(), 6u) << c.what;
+        for (const fs::path& f : files) {
+            EXPECT_EQ(f.extension(), ".replay");
+            EXPECT_EQ(readReplayFile(f.string()).ending == Replay::Ending::QuitAfterLastFrame,
+                      c.cut)
+                << c.what << ": " << f;
+            std::string out = sim("replay '" + f.string() + "'", &status);
+            EXPECT_EQ(status, 0) << c.what << ": " << f << ": " << out;
+        }
+        fs::remove_all(dir.parent_path());
     }
-    fs::remove_all(dir.parent_path());
+}
+
+// The first format had no ending: its flights all ended in a frame, and they still play.
+TEST(Replay, AFileOfTheFirstFormatStillPlays) {
+    std::string bytes = encodeReplay(shortFlight());
+    const size_t version_at = 8, ending_at = bytes.size() - 9;
+    ASSERT_EQ(bytes[ending_at], 0);
+    bytes.erase(ending_at, 1);
+    bytes[version_at] = 1;
+    bytes.resize(bytes.size() - 8);
+    Fingerprint sum;
+    sum.bytes(bytes.data(), bytes.size());
+    uint64_t checksum = sum.value();
+    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    Replay old = decodeReplay(bytes);
+    EXPECT_EQ(old.ending, Replay::Ending::InAFrame);
+    EXPECT_TRUE(playReplay(old).matches(shortFlight()));
+    bytes[version_at] = 3;
+    try {
+        decodeReplay(bytes);
+        ADD_FAILURE() << "a later format was read";
+    } catch (const ReplayError& e) {
+        EXPECT_NE(std::string(e.what()).find("another version of the game"), std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ class Bot {
         while (UI_Game::dead_state != 4 && app->ui_game->shown()) {
             if ((frames() - start) * Host::FRAME > max_seconds) {
                 r.timed_out = true;
-                game->btnPause(0);
-                game->btnPause(1);
+                host_.quitFlight();
                 break;
             }
             look(*game);

@@ -54,15 +54,25 @@ void FlightRecorder::afterFrame(Engine& eng) {
         return;
     }
     if (app->ui_game->shown()) return;
-    if (app->ui_result->shown()) {
-        flight_->plane = App::plane_index;
-        flight_->distance = App::result_distance;
-        flight_->gold = App::result_gold;
-        flight_->hash = flightFingerprint(eng);
-        Replay done = std::move(*flight_);
-        flight_.reset();
-        on_flight_(std::move(done));
-    } else {
+    finish(eng, Replay::Ending::InAFrame);
+}
+
+void FlightRecorder::quitBetweenFrames(Engine& eng) {
+    App* app = App::share();
+    if (app && flight_ && !app->ui_game->shown()) finish(eng, Replay::Ending::QuitAfterLastFrame);
+}
+
+void FlightRecorder::finish(Engine& eng, Replay::Ending ending) {
+    if (!App::share()->ui_result->shown()) {
         flight_.reset();  // the flight ended some other way: there is nothing to replay
+        return;
     }
+    flight_->ending = ending;
+    flight_->plane = App::plane_index;
+    flight_->distance = App::result_distance;
+    flight_->gold = App::result_gold;
+    flight_->hash = flightFingerprint(eng);
+    Replay done = std::move(*flight_);
+    flight_.reset();
+    on_flight_(std::move(done));
 }

@@ -20,12 +20,17 @@ class FlightRecorder {
     void attach(Engine& eng, unsigned seed);
     void beforeFrame(Engine& eng, double seconds);
     void afterFrame(Engine& eng);
+    // The flight was quit between frames (Host::quitFlight): its recording ends with the last
+    // frame, and a player quits it there too.
+    void quitBetweenFrames(Engine& eng);
     void videoEnded(const std::string& placement, AdResult result);
     void pointer(uint8_t phase, float x, float y) { pending_.push_back({phase, x, y}); }
     // A flight button clicked at once rather than touched (a key stands for it).
     void click(const std::string& name) { clicks_.push_back(name); }
 
   private:
+    void finish(Engine& eng, Replay::Ending ending);
+
     Finished on_flight_;
     unsigned seed_ = 1;
     std::optional<Replay> start_;   // this frame's start, while the ready screen is up

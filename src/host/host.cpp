@@ -5,7 +5,9 @@
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
 #include "engine/local_ads.hpp"
+#include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
+#include "game/flight/ui_game.hpp"
 #include "game/scene/game_scene.hpp"
 #include "host/flight_recorder.hpp"
 #include "host/recorded_ads.hpp"
@@ -71,6 +73,16 @@ void Host::launch(std::optional<int64_t> clock) {
             engine_->prefs.setString(key, std::get<std::string>(value));
     }
     bootGame(options_.data_dir.empty() ? defaultDataDir() : options_.data_dir);
+}
+
+bool Host::quitFlight() {
+    App* app = App::share();
+    UI_Game* game = UI_Game::share();
+    if (!app || !game || !app->ui_game->shown()) return false;
+    game->btnPause(0);
+    game->btnPause(1);
+    if (options_.recorder) options_.recorder->quitBetweenFrames(*engine_);
+    return true;
 }
 
 void Host::frame(double real_seconds) {

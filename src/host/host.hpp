@@ -55,6 +55,10 @@ class Host {
     // over): static state back to its initial values, new backends, the seed again; a set clock
     // goes on from where it was.
     void relaunch();
+    // Quits the flight under way from its pause panel between two frames, as a time limit
+    // ends one from outside: the results open at once, and a recording ends here. False when
+    // no flight is under way.
+    bool quitFlight();
 
     // The current launch's engine; a relaunch replaces it.
     Engine& engine() { return *engine_; }

@@ -48,6 +48,10 @@ struct Replay {
     std::vector<uint32_t> random;  // the random engine's state, as the engine writes it
     std::map<std::string, Prefs::Value> store;
     std::vector<Frame> frames;
+    // How the flight reached its results: in a frame (a death, a quit the player tapped), or
+    // quit from the pause panel between frames after the last one (a time limit from outside).
+    enum class Ending : uint8_t { InAFrame = 0, QuitAfterLastFrame = 1 };
+    Ending ending = Ending::InAFrame;
     // What the flight came to.
     int distance = 0;
     int gold = 0;

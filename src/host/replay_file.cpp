@@ -10,7 +10,8 @@
 namespace {
 
 constexpr char MAGIC[8] = {'A', 'E', 'R', 'O', 'R', 'P', 'L', 'Y'};
-constexpr uint16_t VERSION = 1;
+// Version 2 added how the flight ended; a version 1 file always ended in a frame.
+constexpr uint16_t VERSION = 2, OLDEST_VERSION = 1;
 constexpr double DEFAULT_STEP = 1.0 / 60.0;
 // Runs of idle frames take a few bytes for any length, so their total has a bound of its own:
 // over 18 hours at 60 frames a second, far beyond any flight.
@@ -238,6 +239,7 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(static_cast<int32_t>(replay.distance));
     w.fixed(static_cast<int32_t>(replay.gold));
     w.fixed(replay.hash);
+    w.fixed(static_cast<uint8_t>(replay.ending));
     Fingerprint sum;
     sum.bytes(w.bytes().data(), w.bytes().size());
     w.fixed(sum.value());
@@ -251,10 +253,10 @@ Replay decodeReplay(const std::string& bytes) {
     Reader all(bytes, bytes.size());
     all.fixed<uint64_t>();
     auto version = all.fixed<uint16_t>();
-    if (version != VERSION)
+    if (version < OLDEST_VERSION || version > VERSION)
         throw ReplayError("the replay was recorded by another version of the game (format " +
-                          std::to_string(version) + ", this game reads " + std::to_string(VERSION) +
-                          ")");
+                          std::to_string(version) + ", this game reads " +
+                          std::to_string(OLDEST_VERSION) + " to " + std::to_string(VERSION) + ")");
     uint64_t stored;
     std::memcpy(&stored, bytes.data() + bytes.size() - SUM, SUM);
     Fingerprint sum;
@@ -290,6 +292,12 @@ Replay decodeReplay(const std::string& bytes) {
     out.distance = r.fixed<int32_t>();
     out.gold = r.fixed<int32_t>();
     out.hash = r.fixed<uint64_t>();
+    if (version >= 2) {
+        auto ending = r.fixed<uint8_t>();
+        if (ending > static_cast<uint8_t>(Replay::Ending::QuitAfterLastFrame))
+            throw ReplayError("the replay is damaged: an unknown ending");
+        out.ending = static_cast<Replay::Ending>(ending);
+    }
     if (!r.done()) throw ReplayError("the replay is damaged: bytes after its end");
     return out;
 }

@@ -64,6 +64,7 @@ bool ReplayPlayer::step() {
     for (const Replay::Pointer& p : f.pointers)
         eng.input.queue(static_cast<Input::Phase>(p.phase), {p.x, p.y});
     host_->frame(f.seconds);
+    if (finished() && replay_.ending == Replay::Ending::QuitAfterLastFrame) host_->quitFlight();
     return true;
 }
 
