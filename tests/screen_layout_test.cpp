@@ -55,6 +55,9 @@ struct Drawn {
                (name.find("panel") != std::string::npos || name.find("card") != std::string::npos);
     }
     bool isVeil() const { return path.ends_with("/veil"); }
+    bool isButton() const {
+        return isSprite() && path.substr(path.rfind('/') + 1).starts_with("btn_");
+    }
     bool under(const std::string& ancestor) const {
         return path.size() > ancestor.size() && path.starts_with(ancestor + "/");
     }
@@ -162,4 +165,32 @@ TEST(ScreenLayout, PopupsDimTheScreenAndHideWhatIsBehindTheirPanel) {
                     << state << ": a second close button " << list[i].describe();
         }
     EXPECT_GT(popups, 5) << "the tour opens the game's popups";
+}
+
+// A popup's button lies on a panel or off them all, never across a panel's edge; the close
+// button sits on the corner.
+TEST(ScreenLayout, NoPopupButtonHangsOverAPanelsEdge) {
+    for (const auto& [state, list] : tour())
+        for (size_t v = 0; v < list.size(); ++v) {
+            if (!list[v].isVeil() || list[v].covered) continue;
+            std::string overlay = list[v].path.substr(0, list[v].path.rfind('/'));
+            std::vector<const Drawn*> panels;
+            for (size_t i = v + 1; i < list.size(); ++i)
+                if (list[i].isPanel() && list[i].seen() && list[i].under(overlay))
+                    panels.push_back(&list[i]);
+            for (size_t i = v + 1; i < list.size(); ++i) {
+                const Drawn& b = list[i];
+                if (!b.isButton() || !b.seen() || !b.under(overlay) ||
+                    b.path.ends_with("/btn_close"))
+                    continue;
+                auto on = [&b](const Drawn* p) { return p->rect.holds(b.rect); };
+                auto across = [&b](const Drawn* p) { return p->rect.overlaps(b.rect); };
+                if (std::none_of(panels.begin(), panels.end(), on)) {
+                    auto edge = std::find_if(panels.begin(), panels.end(), across);
+                    EXPECT_TRUE(edge == panels.end())
+                        << state << ": " << b.describe() << " hangs over the edge of "
+                        << (*edge)->describe();
+                }
+            }
+        }
 }

@@ -20,12 +20,14 @@ Node& buildSettings(Node& root) {
     c.btn_on = &sound("btn_on", -110, 1);
     c.btn_off = &sound("btn_off", 110, 2);
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
-    kit::button(s, "btn_options", "ui/btn_blue", {0, -120},
-                [&root] { root.find("ui_options")->get<UI_Options>()->open(); },
-                Say{"settings.options"}, {240, 70});
+    // Side by side, both buttons fit inside the panel under the sound switch.
+    kit::button(
+        s, "btn_options", "ui/btn_blue", {-112, -120},
+        [&root] { root.find("ui_options")->get<UI_Options>()->open(); }, Say{"settings.options"},
+        {210, 70}, 28);
     buildOptions(root);
     kit::button(
-        s, "btn_records", "ui/btn_blue", {0, -195}, [&c] { c.btnRecords(); },
-        Say{"settings.records"}, {200, 56}, 26);
+        s, "btn_records", "ui/btn_blue", {112, -120}, [&c] { c.btnRecords(); },
+        Say{"settings.records"}, {210, 70}, 28);
     return s;
 }
