@@ -37,8 +37,8 @@ Node& buildRecordsScreen(Node& root) {
                    {64, 64});
         c.txt_best[p] = &kit::text(r, "txt_best", "--", {-20, 0}, 30, kit::WHITE, {220, 40});
         c.btn_watch[p] = &kit::button(
-            r, "btn_watch", "ui/btn_blue", {170, 0}, [&c, p] { c.btnWatch(p); }, "回放", {130, 56},
-            26);
+            r, "btn_watch", "ui/btn_blue", {170, 0}, [&c, p] { c.btnWatch(p); },
+            Say{"records.watch"}, {130, 56}, 26);
         y -= 66;
     }
     s.setShown(false);
