@@ -21,6 +21,7 @@ class Fingerprint {
         number(static_cast<uint64_t>(s.size()));
         bytes(s.data(), s.size());
     }
+    // Of a fixed width: a size_t is 8 bytes on the desktop and 4 in the browser's build.
     template <class T>
     void number(T v) {
         bytes(&v, sizeof v);

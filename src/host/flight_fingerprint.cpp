@@ -10,7 +10,7 @@ uint64_t tablesFingerprint() {
     Fingerprint f;
     for (TableId id : ALL_TABLES)
         for (const auto& row : App::table(id).rows) {
-            f.number(row.size());
+            f.number(static_cast<uint64_t>(row.size()));
             for (const std::string& cell : row) f.text(cell);
         }
     return f.value();
