@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
-#include "frontend/desktop_replays.hpp"
 #include "frontend/flight_controls.hpp"
 #include "game/core/app.hpp"
 #include "host/host.hpp"
+#include "host/kept_flights.hpp"
 #include "host/replay_player.hpp"
 
 // The desktop's flights: what its keys press is in the recording, and each plane keeps its
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A flight in which the keys drop a bomb and pause, then quit from the panel.
-Replay flightWithKeys(DesktopReplays& replays) {
+Replay flightWithKeys(KeptFlights& replays) {
     HostOptions o;
     o.seed = 4;
     o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
@@ -44,8 +44,8 @@ Replay flightWithKeys(DesktopReplays& replays) {
     return replays.last().value_or(Replay{});
 }
 
-TEST(DesktopReplays, TheKeysPressesPlayBackAsTheyWerePressed) {
-    DesktopReplays replays(":memory:");
+TEST(KeptFlights, TheKeysPressesPlayBackAsTheyWerePressed) {
+    KeptFlights replays(":memory:");
     Replay r = flightWithKeys(replays);
     long clicks = 0;
     for (const Replay::Frame& f : r.frames) clicks += static_cast<long>(f.clicks.size());
@@ -56,9 +56,9 @@ TEST(DesktopReplays, TheKeysPressesPlayBackAsTheyWerePressed) {
     EXPECT_FALSE(playReplay(r).matches(r));
 }
 
-TEST(DesktopReplays, APlaneKeepsItsFlightBesideTheStoreAndNoneForTheOthers) {
+TEST(KeptFlights, APlaneKeepsItsFlightBesideTheStoreAndNoneForTheOthers) {
     fs::path store = fs::temp_directory_path() / ("aerolane-best-" + std::to_string(getpid()));
-    DesktopReplays replays(store.string());
+    KeptFlights replays(store.string());
     Replay flight = flightWithKeys(replays);
     ASSERT_TRUE(replays.best(flight.plane));
     EXPECT_EQ(replays.best(flight.plane)->distance, flight.distance);
@@ -66,8 +66,8 @@ TEST(DesktopReplays, APlaneKeepsItsFlightBesideTheStoreAndNoneForTheOthers) {
     fs::remove_all(store.string() + ".replays");
 }
 
-TEST(DesktopReplays, AnInMemoryStoreKeepsOnlyTheLastFlight) {
-    DesktopReplays replays(":memory:");
+TEST(KeptFlights, AnInMemoryStoreKeepsOnlyTheLastFlight) {
+    KeptFlights replays(":memory:");
     flightWithKeys(replays);
     EXPECT_TRUE(replays.last());
     EXPECT_FALSE(replays.best(0));

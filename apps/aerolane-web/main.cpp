@@ -18,7 +18,6 @@ namespace {
 // What the page runs: made once in main() and never ended, as a page has no exit.
 struct Game {
     std::unique_ptr<SdlApp> app;
-    std::unique_ptr<Host> host;
     std::unique_ptr<WebAutomation> automation;
 };
 Game game;
@@ -55,8 +54,7 @@ int main(int argc, char** argv) {
         if (automation) {
             game.automation = std::make_unique<WebAutomation>(*game.app, opt.game);
         } else {
-            game.host = std::make_unique<Host>(opt.game, game.app->backends());
-            game.app->show(*game.host);
+            game.app->play(opt.game);
         }
     } catch (const std::runtime_error& e) {
         // What the page could not give: WebGL, sound, the fonts, the store.

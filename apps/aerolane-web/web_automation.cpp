@@ -8,8 +8,9 @@
 static WebAutomation* current = nullptr;
 
 WebAutomation::WebAutomation(SdlApp& app, const HostOptions& options)
-    : app_(app), session_(std::make_unique<SimSession>(options, app.backends())) {
-    app_.show(session_->host());
+    : app_(app), session_(std::make_unique<SimSession>(options, app.backends(), true)) {
+    app_.show(session_->game());
+    SdlApp::recordKeyPresses(session_->game());
     session_->setFrameHook([this] { app_.showFrame(true); });
     current = this;
 }

@@ -62,14 +62,15 @@ class RecordingAudio : public HeadlessAudio {
 
 }  // namespace
 
-SimSession::SimSession(HostOptions options, Host::BackendFactory factory)
+SimSession::SimSession(HostOptions options, Host::BackendFactory factory, bool watch_flights)
     : factory_(std::move(factory)) {
     static bool registered = false;
     if (!registered) {
         registerAllAutomation(Registry::instance());
         registered = true;
     }
-    host_ = std::make_unique<Host>(std::move(options), [this] { return backends(); });
+    game_ = std::make_unique<PlayerGame>(
+        std::move(options), [this] { return backends(); }, watch_flights);
 }
 
 SimSession::~SimSession() = default;
@@ -91,7 +92,7 @@ Engine::Backends SimSession::backends() {
 
 void SimSession::runFrames(long long n) {
     for (long long i = 0; i < n; ++i) {
-        host_->frame(Host::FRAME);
+        game_->frame(Host::FRAME);
         if (frame_hook_) frame_hook_();
     }
 }
@@ -248,7 +249,7 @@ json SimSession::state() {
 }
 
 void SimSession::endVideo(AdResult result) {
-    LocalAds* local = host_->localAds();
+    LocalAds* local = host().localAds();
     bool pending = (ads_ && ads_->pending()) || (local && local->showing());
     if (!pending) throw RegistryError("no rewarded placement is pending");
     engine().dispatch([&] {
@@ -264,13 +265,13 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "frames") {
         onlyFields(req, {"n"});
         runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_FRAMES));
-        return {{"frame", host_->frames()}};
+        return {{"frame", host().frames()}};
     }
     if (name == "seconds") {
         onlyFields(req, {"s"});
         auto s = needIn<double>(req, "s", 0, MAX_SCRIPT_SECONDS);
         runFrames(static_cast<long long>(std::ceil(s / Host::FRAME - 1e-6)));
-        return {{"frame", host_->frames()}};
+        return {{"frame", host().frames()}};
     }
     if (name == "call") {
         onlyFields(req, {"target", "args", "select"});
@@ -372,7 +373,8 @@ json SimSession::op(const std::string& name, const json& req) {
     }
     if (name == "relaunch") {
         onlyFields(req, {});
-        host_->relaunch();
+        if (game_->watching()) throw RegistryError("a flight is being watched: relaunch after it");
+        host().relaunch();
         return json::object();
     }
     if (name == "clock") {
@@ -415,7 +417,7 @@ json SimSession::op(const std::string& name, const json& req) {
         onlyFields(req, {"ready"});
         ads_ready_ = need<bool>(req, "ready");
         if (ads_) ads_->setReady(ads_ready_);
-        if (LocalAds* local = host_->localAds()) local->setReady(ads_ready_);
+        if (LocalAds* local = host().localAds()) local->setReady(ads_ready_);
         return json::object();
     }
     if (name == "host") {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/host.hpp"
+#include "host/player_game.hpp"
 
 class ArtMeasure;
 class HeadlessAudio;
@@ -29,8 +30,10 @@ class SimSession {
   public:
     // `factory` makes the front end's backends at each launch (the desktop's window, sound and
     // videos). Sounds are recorded either way; videos and the host activity it leaves empty are
-    // the scripted ones.
-    explicit SimSession(HostOptions options, Host::BackendFactory factory = {});
+    // the scripted ones. With `watch_flights` the game is the player's (PlayerGame): its flights
+    // are recorded and can be watched, and the frames requested play a flight watched.
+    explicit SimSession(HostOptions options, Host::BackendFactory factory = {},
+                        bool watch_flights = false);
     ~SimSession();
 
     // Answers one request line: {"ok":true,...} or {"ok":false,"error":"..."}; every line gets
@@ -38,9 +41,11 @@ class SimSession {
     nlohmann::json handle(const std::string& line);
     nlohmann::json handle(const nlohmann::json& request);
 
-    Host& host() { return *host_; }
+    // The game shown now; a flight watched has a host of its own.
+    Host& host() { return game_->host(); }
+    PlayerGame& game() { return *game_; }
     // The engine of the current launch; a relaunch makes a new one, and the log moves over.
-    Engine& engine() { return host_->engine(); }
+    Engine& engine() { return host().engine(); }
     void runFrames(long long n);
     // Runs after every frame the session itself runs (the desktop draws it).
     void setFrameHook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
@@ -64,5 +69,5 @@ class SimSession {
     ScriptedHost* host_activity_ = nullptr;
     bool ads_ready_ = true;
     bool host_available_ = false;
-    std::unique_ptr<Host> host_;
+    std::unique_ptr<PlayerGame> game_;
 };

@@ -17,13 +17,9 @@
 #include "flight_controls.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/strings.hpp"
-#include "game/records/ui_records.hpp"
-#include "game/result/ui_result.hpp"
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
-// How long a watched flight's end stays before the game comes back.
-static constexpr double REPLAY_END_SECONDS = 2.5;
 
 namespace {
 
@@ -85,6 +81,21 @@ Host::BackendFactory SdlApp::backends() {
 void SdlApp::show(Host& host) {
     host_ = &host;
     last_tick_ = SDL_GetPerformanceCounter();
+}
+
+void SdlApp::show(PlayerGame& game) {
+    player_ = &game;
+    watching_ = game.watching();
+    show(game.host());
+}
+
+void SdlApp::followPlayer() {
+    if (!player_) return;
+    host_ = &player_->host();
+    if (watching_ == player_->watching()) return;
+    watching_ = player_->watching();
+    pointer_held_ = finger_down_ = other_finger_down_ = false;
+    keys_ = FlightKeys{};
 }
 
 LocalAds* SdlApp::video() {
@@ -205,92 +216,43 @@ void SdlApp::pollEvents(bool play) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit_ = true;
-        if (play) handleEvent(e);
+        if (!play) continue;
+        if (watching_)
+            replayEvent(e);
+        else
+            handleEvent(e);
     }
+}
+
+void SdlApp::recordKeyPresses(PlayerGame& game) {
+    setFlightClickObserver([&game](const char* path) { game.flights()->recorder().click(path); });
 }
 
 void SdlApp::play(HostOptions options) {
-    replays_ = std::make_unique<DesktopReplays>(options.store);
-    options.recorder = &replays_->recorder();
-    game_options_ = options;
-    setFlightClickObserver([this](const char* path) { replays_->recorder().click(path); });
-    UI_Result::watch_again = [this] { requested_ = replays_->last(); };
-    UI_Records::has_best_flight = [this](int plane) { return replays_->best(plane).has_value(); };
-    UI_Records::watch_best_flight = [this](int plane) { requested_ = replays_->best(plane); };
-    startGame();
-}
-
-void SdlApp::startGame() {
-    game_.reset();
-    game_ = std::make_unique<Host>(game_options_, backends());
-    show(*game_);
-}
-
-void SdlApp::startReplay(const Replay& flight) {
-    pointer_held_ = finger_down_ = false;
-    keys_ = FlightKeys{};
-    game_.reset();  // its store is saved and closed before the flight's game boots
-    HostOptions o = game_options_;
-    o.recorder = nullptr;
-    try {
-        replay_ = std::make_unique<ReplayPlayer>(flight, o, backends());
-    } catch (const ReplayError& e) {
-        std::cerr << "aerolane: the flight cannot be watched: " << e.what() << "\n";
-        startGame();
-        return;
-    }
-    show(replay_->host());
-    replay_speed_ = 1;
-    replay_time_ = replay_after_ = 0;
-    replay_stop_ = false;
-}
-
-void SdlApp::stopReplay() {
-    replay_.reset();
-    startGame();
+    own_player_ = std::make_unique<PlayerGame>(std::move(options), backends(), true);
+    recordKeyPresses(*own_player_);
+    show(*own_player_);
 }
 
 void SdlApp::replayEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return;
-            if (e.key.keysym.sym == SDLK_1) replay_speed_ = 1;
-            if (e.key.keysym.sym == SDLK_2) replay_speed_ = 2;
-            if (e.key.keysym.sym == SDLK_4) replay_speed_ = 4;
-            if (e.key.keysym.sym == SDLK_END) replay_->skipToEnd();
-            if (e.key.keysym.sym == SDLK_ESCAPE) replay_stop_ = true;
+            if (e.key.keysym.sym == SDLK_1) player_->setSpeed(1);
+            if (e.key.keysym.sym == SDLK_2) player_->setSpeed(2);
+            if (e.key.keysym.sym == SDLK_4) player_->setSpeed(4);
+            if (e.key.keysym.sym == SDLK_END) player_->skipToEnd();
+            if (e.key.keysym.sym == SDLK_ESCAPE) player_->stopWatching();
             if (e.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_FINGERDOWN:
             if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which == SDL_TOUCH_MOUSEID) return;
-            replay_speed_ = replay_speed_ == 4 ? 1 : replay_speed_ * 2;
+            player_->setSpeed(player_->speed() == 4 ? 1 : player_->speed() * 2);
             return;
         default:
             return;
     }
-}
-
-void SdlApp::stepReplay(double dt) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        replayEvent(e);
-    }
-    if (replay_stop_) {
-        stopReplay();
-        return;
-    }
-    replay_time_ += dt * replay_speed_;
-    while (!replay_->finished() && replay_time_ >= replay_->nextSeconds()) {
-        replay_time_ -= replay_->nextSeconds();
-        replay_->step();
-    }
-    if (replay_->finished() && (replay_after_ += dt) > REPLAY_END_SECONDS) {
-        stopReplay();
-        return;
-    }
-    present();
 }
 
 bool SdlApp::step() {
@@ -299,23 +261,19 @@ bool SdlApp::step() {
         static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_tick_ = now;
     dt = std::min(dt, LONGEST_FRAME);
-    if (requested_) {
-        Replay flight = std::move(*requested_);
-        requested_.reset();
-        startReplay(flight);
+    followPlayer();
+    pollEvents(true);
+    // The keys' and the pad's virtual fingers rest while a video holds the game.
+    if (!watching_ && !video()) {
+        keys_.update(host_->engine(), dt, pointer_held_);
+        gamepad_.update(host_->engine(), dt, pointer_held_);
     }
-    if (replay_) {
-        stepReplay(dt);
-    } else {
-        pollEvents(true);
-        // The keys' and the pad's virtual fingers rest while a video holds the game.
-        if (!video()) {
-            keys_.update(host_->engine(), dt, pointer_held_);
-            gamepad_.update(host_->engine(), dt, pointer_held_);
-        }
+    if (player_)
+        player_->frame(dt);
+    else
         host_->frame(dt);
-        present();
-    }
+    followPlayer();
+    present();
     return !quit_;
 }
 
@@ -332,6 +290,7 @@ void SdlApp::runFrames(long long n) {
 }
 
 void SdlApp::showFrame(bool take_input) {
+    followPlayer();
     pollEvents(take_input);
     present();
 }

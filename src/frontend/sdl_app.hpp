@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "desktop_replays.hpp"
 #include "engine/sdl/ads_overlay.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/screenshot.hpp"
@@ -15,7 +14,7 @@
 #include "flight_keys.hpp"
 #include "gamepad.hpp"
 #include "host/host.hpp"
-#include "host/replay_player.hpp"
+#include "host/player_game.hpp"
 
 struct SdlAppOptions {
     HostOptions game;
@@ -40,10 +39,16 @@ class SdlApp {
     // Shows and plays `host`'s game from now on. It ends before the window does, so that its
     // sounds stop before the device closes.
     void show(Host& host);
+    // Shows and plays `game` from now on, whichever host it shows; while it shows a flight
+    // watched, keys 1, 2 and 4 (or a tap, in turn) set the speed, End skips to the end and
+    // Escape stops.
+    void show(PlayerGame& game);
     Host& host() { return *host_; }
     // The player's game on `options`' store, every flight recorded: the results can watch the
     // last flight again and the records each plane's best.
     void play(HostOptions options);
+    // A flight button the keys press goes into `game`'s recordings.
+    static void recordKeyPresses(PlayerGame& game);
 
     // One frame of play, as long as the time since the last one: events, keys, the game's
     // frame, drawing. False once the player quits.
@@ -76,14 +81,10 @@ class SdlApp {
     void pointer(Input::Phase phase, Vec2 screen);
     // The local video playing now, if any.
     LocalAds* video();
-    void startGame();
-    // Watching a flight: the player's game ends, the flight plays on a game of its own, and
-    // the player's game starts again after it. Keys 1, 2 and 4 (or a tap, in turn) set the
-    // speed, End skips to the end, Escape stops.
-    void startReplay(const Replay& flight);
-    void stepReplay(double dt);
+    // Follows the player's game to the host it shows now; a flight watched begins or ends
+    // with no finger or key held.
+    void followPlayer();
     void replayEvent(const SDL_Event& e);
-    void stopReplay();
 
     Window window_;
     Mixer mixer_;
@@ -103,13 +104,7 @@ class SdlApp {
     bool other_finger_down_ = false;
     Uint64 last_tick_ = 0;
 
-    HostOptions game_options_;
-    std::unique_ptr<DesktopReplays> replays_;
-    std::unique_ptr<Host> game_;
-    std::optional<Replay> requested_;  // asked for during the last frame
-    std::unique_ptr<ReplayPlayer> replay_;
-    int replay_speed_ = 1;
-    double replay_time_ = 0;   // real time owed to the recorded frames
-    double replay_after_ = 0;  // seconds the end has been shown
-    bool replay_stop_ = false;
+    std::unique_ptr<PlayerGame> own_player_;  // play()'s
+    PlayerGame* player_ = nullptr;
+    bool watching_ = false;
 };

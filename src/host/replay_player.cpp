@@ -28,7 +28,8 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     options.recorder = nullptr;
     auto recorded = [backends = std::move(backends)] {
         Engine::Backends b = backends ? backends() : Engine::Backends{};
-        b.ads = std::make_unique<ScriptedAds>();
+        // A scripted provider the front end made is kept: the front end holds on to it.
+        if (!dynamic_cast<ScriptedAds*>(b.ads.get())) b.ads = std::make_unique<ScriptedAds>();
         b.clock = Clock::Mode::Virtual;
         return b;
     };

@@ -1,19 +1,20 @@
-#include "desktop_replays.hpp"
+#include "host/kept_flights.hpp"
 
 #include <filesystem>
 #include <iostream>
 
 namespace fs = std::filesystem;
 
-DesktopReplays::DesktopReplays(const std::string& store)
+KeptFlights::KeptFlights(const std::string& store, std::function<void()> on_written)
     : dir_(store == ":memory:" ? "" : store + ".replays"),
+      on_written_(std::move(on_written)),
       recorder_([this](Replay&& flight) { keep(std::move(flight)); }) {}
 
-std::string DesktopReplays::bestPath(int plane) const {
+std::string KeptFlights::bestPath(int plane) const {
     return (fs::path(dir_) / ("best" + std::to_string(plane) + ".replay")).string();
 }
 
-std::optional<Replay> DesktopReplays::best(int plane) const {
+std::optional<Replay> KeptFlights::best(int plane) const {
     if (dir_.empty() || !fs::exists(bestPath(plane))) return std::nullopt;
     try {
         return readReplayFile(bestPath(plane));
@@ -23,13 +24,14 @@ std::optional<Replay> DesktopReplays::best(int plane) const {
     }
 }
 
-void DesktopReplays::keep(Replay&& flight) {
+void KeptFlights::keep(Replay&& flight) {
     if (!dir_.empty()) {
         std::optional<Replay> kept = best(flight.plane);
         if (!kept || flight.distance > kept->distance) {
             try {
                 fs::create_directories(dir_);
                 writeReplayFile(bestPath(flight.plane), flight);
+                if (on_written_) on_written_();
             } catch (const fs::filesystem_error& e) {
                 // The flight is still there to watch again; only the kept best is not updated.
                 std::cerr << "aerolane: the best flight cannot be kept: " << e.what() << "\n";

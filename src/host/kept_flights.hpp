@@ -1,16 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "host/flight_recorder.hpp"
 #include "host/replay.hpp"
 
-// The desktop's flights: every one recorded, the last kept to watch again, and the farthest of
+// The player's flights: every one recorded, the last kept to watch again, and the farthest of
 // each plane kept in files beside the store (none for an in-memory store).
-class DesktopReplays {
+class KeptFlights {
   public:
-    explicit DesktopReplays(const std::string& store);
+    // `on_written` runs after a kept file is written (the browser writes its files back).
+    explicit KeptFlights(const std::string& store, std::function<void()> on_written = {});
 
     FlightRecorder& recorder() { return recorder_; }
     const std::optional<Replay>& last() const { return last_; }
@@ -22,6 +24,7 @@ class DesktopReplays {
     std::string bestPath(int plane) const;
 
     std::string dir_;
+    std::function<void()> on_written_;
     FlightRecorder recorder_;
     std::optional<Replay> last_;
 };
