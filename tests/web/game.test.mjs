@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
   DESIGN, GAME_DIR, REPO, canvasScreenshot, designToPage, dragDesign, isBuilt,
-  newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage, tapDesign,
+  newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage, shown, tapDesign,
   waitForAutomation,
 } from './harness.mjs';
 import { pictureStats } from './png.mjs';
@@ -24,10 +24,6 @@ async function buttonPoint(page, path) {
   const node = await requestOk(page, { op: 'node', path });
   assert.ok(node.visible, `${path} is not visible`);
   return { x: DESIGN.width / 2 + node.x, y: DESIGN.height / 2 - node.y };
-}
-
-async function shown(page) {
-  return (await requestOk(page, { op: 'state' })).shown;
 }
 
 async function tapButton(page, path) {

@@ -102,6 +102,28 @@ export async function requestOk(page, req) {
   return answer;
 }
 
+// The screens shown now (App's screen fields).
+export async function shown(page) {
+  return (await requestOk(page, { op: 'state' })).shown;
+}
+
+// Where the game draws a node now, in design pixels: the centre of the sprite drawn last at
+// `path` (from the scene root, as draw_list names it).
+export async function drawnCentre(page, path) {
+  const { items } = await requestOk(page, { op: 'draw_list' });
+  const drawn = items.filter((i) => i.path === path && i.kind === 'sprite' && !i.covered).at(-1);
+  if (!drawn) throw new Error(`${path} is not drawn`);
+  const [x, y, w, h] = drawn.rect;
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+// Taps a node where it is drawn, then runs the frames that read the touch.
+export async function tapDrawn(page, path) {
+  const p = await drawnCentre(page, path);
+  await tapDesign(page, p.x, p.y);
+  await requestOk(page, { op: 'seconds', s: 0.5 });
+}
+
 export async function reloadGame(page) {
   await page.evaluate(() => window.aerolane.saved());
   await page.reload();

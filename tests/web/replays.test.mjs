@@ -1,0 +1,141 @@
+// Flights watched again in the browser: a flight flown in the page plays to its end from the
+// results, its plane's best is kept in the page's storage and plays from the records after a
+// reload, and a flight recorded by the native build plays to the same end in the page.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+import {
+  GAME_DIR, REPO, dragDesign, isBuilt, newPhone, openGame, reloadGame, requestOk, servedPage,
+  shown, tapDrawn,
+} from './harness.mjs';
+
+const SIM = process.env.AEROLANE_SIM ?? join(REPO, 'build', 'default', 'aerolane-sim');
+const CLOCK = '2026-12-22 10:00:00';
+const BEST_DIR = '/save/store.db.replays';
+const skip = !isBuilt(GAME_DIR) ? 'build/web/aerolane.js does not exist: build the game\'s browser page first'
+  : existsSync(SIM) ? false : `no aerolane-sim at ${SIM} (set AEROLANE_SIM)`;
+
+// Runs frames a second at a time until `done` holds; false if it never does.
+async function runUntil(page, done, seconds = 120) {
+  for (let i = 0; i < seconds; ++i) {
+    if (await done()) return true;
+    await requestOk(page, { op: 'seconds', s: 1 });
+  }
+  return done();
+}
+
+async function field(page, name) {
+  return (await requestOk(page, { op: 'get', field: name })).value;
+}
+
+async function text(page, path) {
+  return (await requestOk(page, { op: 'node', path })).text;
+}
+
+const onResults = (page) => async () => (await shown(page)).includes('ui_result');
+
+// Watches the flight the last tap asked for to its end: what the results then show.
+async function watchToTheEnd(page) {
+  await requestOk(page, { op: 'frames', n: 2 });
+  assert.ok((await shown(page)).includes('ui_game'), 'the watched flight did not start');
+  assert.ok(await runUntil(page, onResults(page)), 'the watched flight never ended');
+  return {
+    distance: await field(page, 'App.result_distance'),
+    gold: await field(page, 'App.result_gold'),
+    text: await text(page, 'App.ui_result/txt_distance'),
+  };
+}
+
+async function toRecords(page) {
+  await requestOk(page, { op: 'seconds', s: 1.1 });
+  await tapDrawn(page, 'root/ui_menu/btn_set');
+  await tapDrawn(page, 'root/ui_set/btn_records');
+  assert.ok((await shown(page)).includes('ui_records'));
+}
+
+describe('flights watched again in the browser', { skip }, () => {
+  const served = servedPage(GAME_DIR);
+
+  test('a flight is watched again to its end, and its plane\'s best after a reload', async () => {
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url, { clock: CLOCK, seed: '5' });
+    await requestOk(page, { op: 'seconds', s: 1.1 });
+    await tapDrawn(page, 'root/ui_menu/btn_start');
+    await tapDrawn(page, 'root/ui_ready/btn_fight');
+    await requestOk(page, { op: 'seconds', s: 3 });
+    const path = [0, 1, 2, 3, 4, 5, 6, 5, 4, 3].map((i) => ({ x: 320 + 30 * i, y: 900 }));
+    await dragDesign(page, path, () => requestOk(page, { op: 'frames', n: 6 }));
+    await requestOk(page, { op: 'seconds', s: 2 });
+    await tapDrawn(page, 'root/ui_game/btn_pause');
+    await tapDrawn(page, 'root/ui_game/pause_layer/btn_quit');
+    assert.ok(await onResults(page)(), 'the flight did not reach its results');
+    const flown = {
+      distance: await field(page, 'App.result_distance'),
+      text: await text(page, 'App.ui_result/txt_distance'),
+    };
+    assert.ok(flown.distance > 0);
+    assert.ok(await runUntil(page, async () =>
+      (await requestOk(page, { op: 'node', path: 'App.ui_result/btn_watch' })).visible, 10));
+
+    await tapDrawn(page, 'root/ui_result/btn_watch');
+    const watched = await watchToTheEnd(page);
+    assert.equal(watched.text, flown.text);
+    assert.equal(watched.distance, flown.distance);
+    // The end stays a moment, then the player's game is back on its menu.
+    assert.ok(await runUntil(page, async () => (await shown(page)).includes('ui_menu'), 10));
+    assert.deepEqual(await page.evaluate((dir) => Module.FS.readdir(dir), BEST_DIR),
+      ['.', '..', 'best0.replay']);
+
+    await reloadGame(page);
+    await toRecords(page);
+    await tapDrawn(page, 'root/ui_records/row_best0/btn_watch');
+    const best = await watchToTheEnd(page);
+    assert.equal(best.text, flown.text);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  // The autopilot's flight 0 of seed 3 dies between 6 and 8 s of game time.
+  const nativeFlights = [
+    { ended: 'by a death', maxSeconds: '8', death: 'enemy' },
+    { ended: 'by the time limit', maxSeconds: '6', death: 'time limit' },
+  ];
+  for (const c of nativeFlights) {
+    test(`a flight aerolane-sim recorded, ended ${c.ended}, plays to the same end in the page`, async () => {
+      const dir = mkdtempSync(join(tmpdir(), 'aerolane-web-replays-'));
+      try {
+        const flights = spawnSync(SIM, ['autopilot', '--flights', '1', '--seed', '3', '--plane', '0',
+          '--max-seconds', c.maxSeconds, '--replays', dir, '--jobs', '1'], { encoding: 'utf8' });
+        assert.equal(flights.status, 0, flights.stderr);
+        assert.deepEqual(JSON.parse(flights.stdout).deaths, { [c.death]: 1 });
+        const [name] = readdirSync(dir);
+        const file = join(dir, name);
+        const replayed = spawnSync(SIM, ['replay', file], { encoding: 'utf8' });
+        assert.equal(replayed.status, 0, replayed.stdout + replayed.stderr);
+        const native = Object.fromEntries(replayed.stdout.trim().split('\n').map((l) => l.split(' ')));
+
+        const { context, page } = await newPhone(served.browser);
+        await openGame(page, served.server.url, { clock: CLOCK });
+        // Where the page keeps plane 0's best flight.
+        await page.evaluate(({ dir, bytes }) => {
+          Module.FS.mkdir(dir);
+          Module.FS.writeFile(`${dir}/best0.replay`, new Uint8Array(bytes));
+          return Module.aerolaneFlush();
+        }, { dir: BEST_DIR, bytes: [...readFileSync(file)] });
+        await reloadGame(page);
+        await toRecords(page);
+        await tapDrawn(page, 'root/ui_records/row_best0/btn_watch');
+        const watched = await watchToTheEnd(page);
+        assert.equal(watched.distance, Number(native.distance));
+        assert.equal(watched.gold, Number(native.gold));
+        assert.deepEqual(page.errors, []);
+        await context.close();
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+});
