@@ -2,7 +2,8 @@
 # Checks that the game runs from its install prefix alone, with no source tree behind it.
 #
 #   tools/check-install.sh            a clean clone of this repository's HEAD is built in Release
-#                                     with g++ and with clang++ (no warning allowed), installed
+#                                     with g++ and with clang++ (no warning allowed; the list
+#                                     of compilers is $CHECK_INSTALL_CXX when set), installed
 #                                     into a temporary prefix, then deleted
 #   tools/check-install.sh BUILD_DIR  installs that build instead (fast; `make test` does this)
 #
@@ -32,7 +33,7 @@ if [ $# -ge 1 ]; then
 else
   clone=$work/clone
   git clone -q "$repo" "$clone"
-  for cxx in g++ clang++; do
+  for cxx in ${CHECK_INSTALL_CXX:-g++ clang++}; do
     build=$clone/build-$cxx log=$work/$cxx.log
     echo "check-install: Release build with $cxx"
     cmake -S "$clone" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
@@ -43,7 +44,8 @@ else
       fail "$cxx: the build warns"
     fi
   done
-  cmake --install "$clone/build-g++" --prefix "$prefix" >/dev/null
+  first=${CHECK_INSTALL_CXX:-g++}
+  cmake --install "$clone/build-${first%% *}" --prefix "$prefix" >/dev/null
   rm -rf "$clone"
 fi
 
