@@ -51,10 +51,12 @@ class PlayerGameTest : public ::testing::Test {
         ASSERT_TRUE(tapButton(host(), button));
         session_->runFrames(1);
     }
-    // Watches the flight the last tap asked for to its end: the distance it shows.
+    // Watches the flight the last tap asked for to its end: the distance it shows. Its results
+    // offer no watching of their own.
     std::string watchToTheEnd() {
         EXPECT_TRUE(session_->game().watching());
         EXPECT_TRUE(runUntil([] { return App::share()->ui_result->shown(); }, 60 * 60));
+        EXPECT_FALSE(App::share()->ui_result->find("btn_watch")->shown());
         return App::share()->ui_result->find("txt_distance")->text->str;
     }
 

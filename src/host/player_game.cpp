@@ -10,7 +10,6 @@ PlayerGame::PlayerGame(HostOptions options, Host::BackendFactory backends, bool 
     if (watch_flights) {
         flights_ = std::make_unique<KeptFlights>(options_.store, options_.on_commit);
         options_.recorder = &flights_->recorder();
-        UI_Result::watch_again = [this] { requested_ = flights_->last(); };
         UI_Records::has_best_flight = [this](int plane) {
             return flights_->best(plane).has_value();
         };
@@ -29,11 +28,15 @@ PlayerGame::~PlayerGame() {
 void PlayerGame::startGame() {
     watched_.reset();
     game_.reset();
+    if (flights_) UI_Result::watch_again = [this] { requested_ = flights_->last(); };
     game_ = std::make_unique<Host>(options_, backends_);
 }
 
 void PlayerGame::startWatching(const Replay& flight) {
     game_.reset();  // its store is saved and closed before the flight's game boots
+    // A watched flight's results offer no watching of their own: a watch starts from the
+    // player's game.
+    UI_Result::watch_again = {};
     HostOptions o = options_;
     o.recorder = nullptr;
     try {
