@@ -21,7 +21,8 @@ class Fingerprint {
         number(static_cast<uint64_t>(s.size()));
         bytes(s.data(), s.size());
     }
-    // Of a fixed width: a size_t is 8 bytes on the desktop and 4 in the browser's build.
+    // Give it a fixed-width type: a size_t is 8 bytes on the desktop and 4 in the browser's
+    // build, and the same tables must give the same fingerprint on both.
     template <class T>
     void number(T v) {
         bytes(&v, sizeof v);
