@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/engine.hpp"
 
@@ -14,9 +13,13 @@ static std::string stripScheme(const std::string& address) {
 std::optional<std::string> Files::readNow(const std::string& address) {
     std::ifstream in(stripScheme(address), std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    // Whole blocks at a time: streaming the file buffer into a string stream goes character by
+    // character, which in the browser made reading the sprites take over a second.
+    std::string text;
+    char block[1 << 14];
+    while (in.read(block, sizeof block), in.gcount() > 0)
+        text.append(block, static_cast<size_t>(in.gcount()));
+    return text;
 }
 
 std::string Files::executableDir() {
