@@ -20,6 +20,9 @@
 
 // A stall (a dragged window, a breakpoint) counts as one long frame at most.
 static constexpr double LONGEST_FRAME = 0.1;
+// Time each frame gives to decoding sprites no frame has drawn yet: during the logo's second
+// most of the art gets in, before the menu and the flights draw it.
+static constexpr double LOAD_AHEAD_SECONDS = 0.004;
 
 namespace {
 
@@ -274,6 +277,8 @@ bool SdlApp::step() {
         host_->frame(dt);
     followPlayer();
     present();
+    Engine& eng = host_->engine();
+    sprites_.loadAhead(LOAD_AHEAD_SECONDS, eng.sprites, eng.log);
     return !quit_;
 }
 

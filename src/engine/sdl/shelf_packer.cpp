@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-// A shelf takes rectangles down to four fifths of its height, so little space goes to waste.
-static bool fits(int shelf_h, int h) {
-    return h <= shelf_h && h * 5 >= shelf_h * 4 - 8;
+// A close shelf takes rectangles down to four fifths of its height, so little space goes to
+// waste above them.
+bool ShelfPacker::fits(int shelf_h, int h) const {
+    return h <= shelf_h && (fill_ == Fill::AnyLower || h * 5 >= shelf_h * 4 - 8);
 }
 
 std::optional<ShelfPacker::Place> ShelfPacker::place(int w, int h) {

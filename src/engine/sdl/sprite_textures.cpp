@@ -1,6 +1,7 @@
 #include "engine/sdl/sprite_textures.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/log.hpp"
@@ -17,11 +18,11 @@ static constexpr int LARGEST_PAGE = 8192;
 
 namespace {
 
-struct Loaded {
-    std::string path;
-    SDL_Surface* pixels;  // freed once copied to its page
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+struct Placing {
+    const std::string* path;
     int w, h;
-    bool opaque;
     int page = 0;
     ShelfPacker::Place place;
 };
@@ -37,10 +38,15 @@ bool allOpaque(SDL_Surface* s) {
     return true;
 }
 
-// Copies the sprite and its extruded edge into the page.
-void blitPadded(SDL_Surface* sprite, SDL_Surface* page, int x, int y) {
-    SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_NONE);
+// The sprite inside its ring of extruded edge pixels, as one image for its place on the page.
+SurfacePtr padded(SDL_Surface* sprite) {
     const int w = sprite->w, h = sprite->h;
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * PAD, h + 2 * PAD, 32, SDL_PIXELFORMAT_ABGR8888),
+        SDL_FreeSurface);
+    if (!out) return out;
+    SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_NONE);
+    const int x = PAD, y = PAD;
     struct Strip {
         SDL_Rect from;
         SDL_Rect to;
@@ -58,20 +64,21 @@ void blitPadded(SDL_Surface* sprite, SDL_Surface* page, int x, int y) {
     };
     for (const Strip& s : strips) {
         SDL_Rect from = s.from, to = s.to;
-        SDL_BlitScaled(sprite, &from, page, &to);
+        SDL_BlitScaled(sprite, &from, out.get(), &to);
     }
+    return out;
 }
 
-// Places every sprite on pages of `size`; the number of pages used.
-int pack(std::vector<Loaded>& sprites, int size) {
+// Places every sprite on pages of `size`; the number of pages used, -1 when one is too large.
+int pack(std::vector<Placing>& sprites, int size) {
     std::vector<ShelfPacker> pages;
-    for (Loaded& s : sprites) {
+    for (Placing& s : sprites) {
         int w = s.w + 2 * PAD, h = s.h + 2 * PAD;
         std::optional<ShelfPacker::Place> at;
         for (size_t i = 0; i < pages.size() && !at; ++i)
             if ((at = pages[i].place(w, h))) s.page = static_cast<int>(i);
         if (!at) {
-            pages.emplace_back(size, size);
+            pages.emplace_back(size, size, ShelfPacker::Fill::AnyLower);
             at = pages.back().place(w, h);
             s.page = static_cast<int>(pages.size()) - 1;
         }
@@ -87,21 +94,25 @@ SpriteTextures::~SpriteTextures() {
     for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
 }
 
-void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
-    built_ = true;
-    std::vector<Loaded> sprites;
+void SpriteTextures::layout(const SpriteCatalog& catalog, Log& log) {
+    laid_out_ = true;
+    std::vector<Placing> sprites;
     for (const auto& [path, entry] : catalog.all()) {
-        std::string error;
-        if (SDL_Surface* s = loadImage(dir_ + "/" + entry.file, error))
-            sprites.push_back({path, s, s->w, s->h, allOpaque(s), 0, {}});
+        Slot& slot = slots_[path];
+        slot.file = entry.file;
+        ahead_.push_back(&slot);
+        int w = static_cast<int>(std::lround(entry.size.x));
+        int h = static_cast<int>(std::lround(entry.size.y));
+        if (w > 0 && h > 0)
+            sprites.push_back({&path, w, h, 0, {}});
         else
-            log.warn("sprite not drawn: " + error);
+            slot.state = Slot::State::Broken;
     }
-    // Tallest first: each shelf then holds sprites of about its height.
-    std::sort(sprites.begin(), sprites.end(), [](const Loaded& a, const Loaded& b) {
+    // Tallest first: each shelf then holds sprites no taller than its first.
+    std::sort(sprites.begin(), sprites.end(), [](const Placing& a, const Placing& b) {
         if (a.h != b.h) return a.h > b.h;
         if (a.w != b.w) return a.w > b.w;
-        return a.path < b.path;
+        return *a.path < *b.path;
     });
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r_, &info);
@@ -117,26 +128,13 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
     if (pages < 0) log.warn("no sprite atlas: a sprite is larger than the renderer's textures");
     for (int p = 0; p < pages; ++p) {
         int used = 0;
-        for (const Loaded& s : sprites)
+        for (const Placing& s : sprites)
             if (s.page == p) used = std::max(used, s.place.y + s.place.h);
         // Heights stay powers of two, so texture coordinates of whole pixels are exact.
         int h = 1;
         while (h < used) h *= 2;
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> page(
-            SDL_CreateRGBSurfaceWithFormat(0, size, h, 32, SDL_PIXELFORMAT_ABGR8888),
-            SDL_FreeSurface);
-        if (!page) {
-            log.warn(std::string("no sprite atlas: ") + SDL_GetError());
-            break;
-        }
-        SDL_FillRect(page.get(), nullptr, 0);
-        for (Loaded& s : sprites) {
-            if (s.page != p) continue;
-            blitPadded(s.pixels, page.get(), s.place.x + PAD, s.place.y + PAD);
-            SDL_FreeSurface(s.pixels);
-            s.pixels = nullptr;
-        }
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, page.get());
+        SDL_Texture* tex =
+            SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size, h);
         if (!tex) {
             log.warn(std::string("no sprite atlas: ") + SDL_GetError());
             break;
@@ -144,21 +142,62 @@ void SpriteTextures::build(const SpriteCatalog& catalog, Log& log) {
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         pages_.push_back(tex);
-        for (const Loaded& s : sprites)
+        for (const Placing& s : sprites)
             if (s.page == p)
-                regions_[s.path] = {tex, s.place.x + PAD,          s.place.y + PAD,       s.w,
-                                    s.h, static_cast<float>(size), static_cast<float>(h), s.opaque};
+                slots_[*s.path].region = {
+                    tex, s.place.x + PAD,          s.place.y + PAD,       s.w,
+                    s.h, static_cast<float>(size), static_cast<float>(h), false};
     }
-    for (Loaded& s : sprites) SDL_FreeSurface(s.pixels);
+}
+
+void SpriteTextures::load(Slot& slot, Log& log) {
+    slot.state = Slot::State::Broken;
+    AtlasRegion& reg = slot.region;
+    if (!reg.page) return;  // no atlas page: warned when laid out
+    std::string error;
+    SurfacePtr pixels(loadImage(dir_ + "/" + slot.file, error), SDL_FreeSurface);
+    if (!pixels) {
+        log.warn("sprite not drawn: " + error);
+        return;
+    }
+    if (pixels->w != reg.w || pixels->h != reg.h) {
+        log.warn("sprite not drawn: " + slot.file + " is " + std::to_string(pixels->w) + " x " +
+                 std::to_string(pixels->h) + ", the catalog says " + std::to_string(reg.w) + " x " +
+                 std::to_string(reg.h));
+        return;
+    }
+    SurfacePtr ringed = padded(pixels.get());
+    SDL_Rect to{reg.x - PAD, reg.y - PAD, reg.w + 2 * PAD, reg.h + 2 * PAD};
+    if (!ringed || SDL_UpdateTexture(reg.page, &to, ringed->pixels, ringed->pitch) != 0) {
+        log.warn("sprite not drawn: " + slot.file + ": " + SDL_GetError());
+        return;
+    }
+    reg.opaque = allOpaque(pixels.get());
+    slot.state = Slot::State::Drawn;
 }
 
 const AtlasRegion* SpriteTextures::get(const std::string& path, const SpriteCatalog& catalog,
                                        Log& log) {
-    if (!built_) build(catalog, log);
-    if (auto it = regions_.find(catalog.resolve(path)); it != regions_.end()) return &it->second;
+    if (!laid_out_) layout(catalog, log);
+    if (auto it = slots_.find(catalog.resolve(path)); it != slots_.end()) {
+        Slot& slot = it->second;
+        if (slot.state == Slot::State::Waiting) load(slot, log);
+        if (slot.state == Slot::State::Drawn) return &slot.region;
+    }
     if (missing_.insert(path).second)
         log.warn("sprite not drawn: " + (catalog.find(path)
                                              ? path + " has no art"
                                              : "no sprite \"" + path + "\" in the catalog"));
     return nullptr;
+}
+
+void SpriteTextures::loadAhead(double seconds, const SpriteCatalog& catalog, Log& log) {
+    if (!laid_out_) layout(catalog, log);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    while (next_ahead_ < ahead_.size() && SDL_GetPerformanceCounter() - start < budget) {
+        Slot& slot = *ahead_[next_ahead_++];
+        if (slot.state == Slot::State::Waiting) load(slot, log);
+    }
 }
