@@ -11,6 +11,19 @@ SDL_Color toSdl(const Color& c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+static bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Batch::Batch(SDL_Renderer* r) : r_(r), software_(isSoftware(r)) {}
+
+bool Batch::paintsAll(const Rect& box) const {
+    if (software_) return box.contains(bounds_);
+    return box.x < bounds_.x + 0.5f && box.y < bounds_.y + 0.5f &&
+           box.right() > bounds_.right() - 0.5f && box.bottom() > bounds_.bottom() - 0.5f;
+}
+
 void Batch::use(SDL_Texture* tex, SDL_BlendMode mode) {
     if (!verts_.empty() && (tex != tex_ || mode != mode_)) flush();
     tex_ = tex;

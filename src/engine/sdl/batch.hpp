@@ -13,7 +13,7 @@ SDL_Color toSdl(const Color& c);
 // to SDL in one call, so a frame costs a few calls rather than one per sprite.
 class Batch {
   public:
-    explicit Batch(SDL_Renderer* r) : r_(r) {}
+    explicit Batch(SDL_Renderer* r);
     SDL_Renderer* renderer() const { return r_; }
 
     // Where drawing shows, in output pixels: what lies wholly outside is dropped, and an upright
@@ -21,6 +21,9 @@ class Batch {
     // cannot show.
     void setBounds(Rect bounds) { bounds_ = bounds; }
     const Rect& bounds() const { return bounds_; }
+    // Whether an upright quad over `box` paints every pixel of the bounds: a GPU fills the
+    // pixels whose centres it holds, the software renderer whole pixels from its left edge on.
+    bool paintsAll(const Rect& box) const;
     // Two triangles over the corners top left, top right, bottom right, bottom left; the
     // software renderer copies an upright one as a rectangle.
     void quad(SDL_Texture* tex, SDL_BlendMode mode, const SDL_Vertex& tl, const SDL_Vertex& tr,
@@ -39,6 +42,7 @@ class Batch {
     bool clip(SDL_Texture* tex, SDL_Vertex& tl, SDL_Vertex& br) const;
 
     SDL_Renderer* r_;
+    bool software_;
     SDL_Texture* tex_ = nullptr;
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
     Rect bounds_{0, 0, 1e9f, 1e9f};

@@ -12,7 +12,7 @@ void SceneRenderer::render(Engine& eng, const View& view) {
     SDL_GetRendererOutputSize(batch_.renderer(), &w, &h);
     batch_.setBounds({0, 0, static_cast<float>(w), static_cast<float>(h)});
     collectDraws(eng.scene.root(), eng.sprites, items_);
-    for (const DrawItem& item : items_) draw(eng, view, item);
+    for (size_t i = firstSeen(eng, view); i < items_.size(); ++i) draw(eng, view, items_[i]);
     batch_.flush();
     texts_.endFrame();
 }
@@ -34,6 +34,38 @@ void SceneRenderer::draw(Engine& eng, const View& view, const DrawItem& item) {
 
 const AtlasRegion* SceneRenderer::region(Engine& eng, std::string_view path) {
     return sprites_.get(std::string(path), eng.sprites, eng.log);
+}
+
+// The output pixels a local rect of `size` centred on the frame's origin spans.
+static Rect pixelBox(const View& view, const Affine& m, Vec2 size) {
+    float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
+    Vec2 first = view.toPixels(m.apply({x0, y1}));
+    float l = first.x, t = first.y, r = first.x, b = first.y;
+    for (Vec2 corner : {Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}}) {
+        Vec2 p = view.toPixels(m.apply(corner));
+        l = std::min(l, p.x);
+        t = std::min(t, p.y);
+        r = std::max(r, p.x);
+        b = std::max(b, p.y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+bool SceneRenderer::offScreen(const View& view, const Affine& m, Vec2 size) const {
+    return !pixelBox(view, m, size).overlaps(batch_.bounds());
+}
+
+size_t SceneRenderer::firstSeen(Engine& eng, const View& view) {
+    for (size_t i = items_.size(); i-- > 0;) {
+        const DrawItem& item = items_[i];
+        if (item.kind != DrawKind::Sprite || (item.image && item.image->slice > 0)) continue;
+        if (item.world.b != 0 || item.world.c != 0 || toSdl(item.color()).a != 255) continue;
+        if (!batch_.paintsAll(pixelBox(view, item.world, item.size))) continue;
+        // Drawn in any case, as nothing after it covers the output.
+        const AtlasRegion* reg = region(eng, item.sprite);
+        if (reg && reg->opaque) return i;
+    }
+    return 0;
 }
 
 void SceneRenderer::quad(const AtlasRegion& reg, SDL_BlendMode mode, const View& view,
@@ -82,6 +114,7 @@ void SceneRenderer::radial(Engine& eng, const View& view, const std::string& pat
 
 void SceneRenderer::sprite(Engine& eng, const View& view, const std::string& path, const Affine& m,
                            Vec2 size, Color tint) {
+    if (offScreen(view, m, size)) return;
     const AtlasRegion* reg = region(eng, path);
     SDL_Color c = toSdl(tint);
     if (!reg || c.a == 0) return;
@@ -96,6 +129,7 @@ void SceneRenderer::image(Engine& eng, const View& view, const DrawItem& item) {
         sprite(eng, view, std::string(item.sprite), item.world, size, item.color());
         return;
     }
+    if (offScreen(view, item.world, size)) return;
     const Image& img = *item.image;
     const AtlasRegion* reg = region(eng, item.sprite);
     SDL_Color c = toSdl(item.color());

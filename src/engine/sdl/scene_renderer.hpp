@@ -39,6 +39,12 @@ class SceneRenderer {
 
   private:
     const AtlasRegion* region(Engine& eng, std::string_view path);
+    // Whether a local rect of `size` on `m` lies wholly outside the output: its art is then
+    // neither drawn nor loaded.
+    bool offScreen(const View& view, const Affine& m, Vec2 size) const;
+    // The last item of the list whose opaque art paints over the whole output, 0 when none:
+    // nothing before it shows, so it is neither drawn nor its art loaded.
+    size_t firstSeen(Engine& eng, const View& view);
     // The region's pixels u0..u1, v0..v1 over the local rect x0..x1, y0..y1 (y up) of `m`.
     void quad(const AtlasRegion& reg, SDL_BlendMode mode, const View& view, const Affine& m,
               LocalQuad q, float u0, float v0, float u1, float v1, SDL_Color tint);
