@@ -14,6 +14,8 @@ FUZZ_SECONDS ?= 600
 FUZZ_TARGETS := tables script store
 
 PORT ?= 8000
+# 127.0.0.1: this machine only; 0.0.0.0: the phones of the network too.
+HOST ?= 127.0.0.1
 
 .PHONY: deps build test tools-test web serve-web web-test play sim bench deb clean fuzz soak
 
@@ -46,7 +48,7 @@ web: deps
 
 serve-web:
 	@test -f build/web/aerolane.js || { echo "build/web is empty: make web first"; exit 1; }
-	$(PYTHON) tools/web/serve.py build/web --port $(PORT)
+	$(PYTHON) tools/web/serve.py build/web --port $(PORT) --host $(HOST)
 
 # The page in headless Chromium; the scripted cases compare with build/default's aerolane-sim.
 web-test: web
