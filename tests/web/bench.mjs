@@ -1,6 +1,7 @@
 // The page's figures for docs/performance.md, in headless Chromium on this machine (not a test:
 // nothing here passes or fails): time from navigation to the menu on a first visit and from the
-// worker's cache, the game's frame time in a busy flight, and memory after 20 flights.
+// worker's cache, computed and as a player waits for it, the game's frame time in a busy flight,
+// and memory after 20 flights.
 //
 //   npm run bench        (build/web built, from tests/web)
 import { GAME_DIR, isBuilt, launchBrowser, newPhone, pageUrl, requestOk, startServer, waitForAutomation,
@@ -47,6 +48,39 @@ async function timeToMenu(page, url, how) {
   return { booted, menu: Date.now() - start };
 }
 
+// The menu as a player sees it: the page without automation, its frames paced by the display
+// and the logo's second waited out. After each frame the page reads one pixel of the canvas,
+// where the logo's dark blue gives way to the blue of the menu's sky; the time from navigation
+// to that frame.
+const LOGO_BLUE = [5, 13, 31];
+const MENU_BLUE = [17, 53, 84];
+async function watchForMenu(page) {
+  await page.addInitScript(([logo, menu]) => {
+    const near = (p, rgb) => rgb.every((v, i) => Math.abs(p[i] - v) <= 4);
+    let sawLogo = false;
+    const sample = () => {
+      if (window.menuShownAt) return;
+      // The game's own context (asking the canvas for one before the game would make it).
+      const gl = typeof GL !== 'undefined' && GL.currentContext && GL.currentContext.GLctx;
+      if (!gl) return;
+      const canvas = gl.canvas;
+      const p = new Uint8Array(4);
+      const x = Math.round(canvas.width * 20 / 640);
+      gl.readPixels(x, canvas.height - 1 - x, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, p);
+      if (near(p, logo)) sawLogo = true;
+      else if (sawLogo && near(p, menu)) window.menuShownAt = performance.now();
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (frame) => raf((t) => { frame(t); sample(); });
+  }, [LOGO_BLUE, MENU_BLUE]);
+}
+
+async function playerMenu(page, how) {
+  await how();
+  await page.waitForFunction(() => window.menuShownAt, null, { timeout: 60_000 });
+  return Math.round(await page.evaluate(() => window.menuShownAt));
+}
+
 // The plane cannot be hurt and the distance stays where the waves are fastest, with a meteor
 // strike every two seconds: the flight stays as busy as it gets.
 const BUSY = [
@@ -89,6 +123,18 @@ try {
   const median = (key) => spread(cached.map((c) => c[key])).median;
   console.log(`first frame: first visit ${first.booted} ms, cached ${median('booted')} ms (median of 3)`);
   console.log(`menu (logo computed, not waited): first visit ${first.menu} ms, cached ${median('menu')} ms`);
+
+  {
+    const { context: played, page: player } = await newPhone(browser);
+    await watchForMenu(player);
+    const url = `${server.url}?store=memory`;
+    const first = await playerMenu(player, () => player.goto(url));
+    await waitForOfflineReady(player);
+    const cached = [];
+    for (let i = 0; i < 3; ++i) cached.push(await playerMenu(player, () => player.reload()));
+    console.log(`menu as a player sees it (logo waited): first visit ${first} ms, cached ${spread(cached).median} ms (median of 3: ${cached.join(', ')})`);
+    await played.close();
+  }
 
   await run(page, FLIGHT);
   await requestOk(page, { op: 'seconds', s: 2 });
