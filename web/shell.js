@@ -106,7 +106,7 @@
   // for the page's whole life.
   const usesStore = params.get('store') !== 'memory';
   function takeStoreLock() {
-    if (!usesStore || !navigator.locks) return;
+    if (!usesStore) return;
     Module.addRunDependency('aerolane-lock');
     function own() {
       if (waitingNotice) {
@@ -114,15 +114,77 @@
         showProgress(0, 'Loading…');
       }
       Module.removeRunDependency('aerolane-lock');
-      return new Promise(function () {});
     }
-    navigator.locks.request('aerolane-store', { ifAvailable: true }, function (lock) {
-      if (lock) return own();
+    function wait() {
       loading.hidden = false;
       waitingNotice = 'Aerolane is open in another tab. It starts here when that tab is closed.';
       showProgress(0);
-      return navigator.locks.request('aerolane-store', own);
+    }
+    function ownForever() {
+      own();
+      return new Promise(function () {});
+    }
+    if (navigator.locks) {
+      navigator.locks.request('aerolane-store', { ifAvailable: true }, function (lock) {
+        if (lock) return ownForever();
+        wait();
+        return navigator.locks.request('aerolane-store', ownForever);
+      });
+    } else {
+      takeStoreTurn(own, wait);
+    }
+  }
+
+  // Without Web Locks (a page opened by the network address over plain http is no secure
+  // context), the tabs agree over a broadcast channel: a starting tab asks, and the owner
+  // answers as long as it lives; a waiting tab asks again every second, and at once when the
+  // owner says it leaves. Two tabs asking at once: the smaller number goes first. The answer
+  // is waited for long enough that an owner busy with a long frame still gives it.
+  const TURN_ANSWER_MS = 800;
+  const TURN_ASK_AGAIN_MS = 1000;
+  function takeStoreTurn(own, wait) {
+    const channel = new BroadcastChannel('aerolane-store');
+    const id = Math.random();
+    let state = 'asking';
+    let askAgain = null;
+    function ask() {
+      state = 'asking';
+      channel.postMessage({ ask: id });
+      setTimeout(function () {
+        if (state !== 'asking') return;
+        state = 'owner';
+        clearInterval(askAgain);
+        own();
+      }, TURN_ANSWER_MS);
+    }
+    function yieldTurn() {
+      if (askAgain === null) {
+        wait();
+        askAgain = setInterval(function () {
+          if (state === 'waiting') ask();
+        }, TURN_ASK_AGAIN_MS);
+      }
+      state = 'waiting';
+    }
+    channel.onmessage = function (event) {
+      const message = event.data;
+      if ('ask' in message) {
+        if (state === 'owner') channel.postMessage({ owned: true });
+        else if (state === 'asking' && message.ask < id) yieldTurn();
+      } else if (message.owned && state === 'asking') {
+        yieldTurn();
+      } else if (message.released && state === 'waiting') {
+        ask();
+      }
+    };
+    window.addEventListener('pagehide', function () {
+      if (state === 'owner') channel.postMessage({ released: true });
     });
+    // A page kept by the browser's back-forward cache has let its turn go: it starts again.
+    window.addEventListener('pageshow', function (event) {
+      if (event.persisted) location.reload();
+    });
+    ask();
   }
 
   window.Module = {

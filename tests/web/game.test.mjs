@@ -153,18 +153,26 @@ describe('the game in the browser', { skip }, () => {
     await context.close();
   });
 
-  test('a second tab waits for the first and starts on its saves once it closes', async () => {
-    const { context, page } = await freshGame({ clock: CLOCK });
-    await requestOk(page, { op: 'prefs_set', key: 'web_tab', int: 7 });
-    const second = await context.newPage();
-    await second.goto(pageUrl(served.server.url, { clock: CLOCK }));
-    await second.waitForFunction(() => document.getElementById('loading-text').textContent.includes('another tab'));
-    assert.equal(await second.evaluate(() => 'aerolane' in window), false);
-    await page.close();
-    await waitForAutomation(second);
-    assert.equal((await requestOk(second, { op: 'prefs' })).prefs.web_tab, 7);
-    await context.close();
-  });
+  // Web Locks, and the broadcast channel of a page that has none (plain http by a network
+  // address).
+  for (const locks of [true, false]) {
+    test(`a second tab waits for the first and starts on its saves once it closes (${locks ? 'Web Locks' : 'no Web Locks'})`, async () => {
+      const phone = await newPhone(served.browser);
+      if (!locks) await phone.context.addInitScript(() => delete Navigator.prototype.locks);
+      const { context, page } = phone;
+      await openGame(page, served.server.url, { clock: CLOCK });
+      assert.equal(await page.evaluate(() => 'locks' in navigator), locks);
+      await requestOk(page, { op: 'prefs_set', key: 'web_tab', int: 7 });
+      const second = await context.newPage();
+      await second.goto(pageUrl(served.server.url, { clock: CLOCK }));
+      await second.waitForFunction(() => document.getElementById('loading-text').textContent.includes('another tab'));
+      assert.equal(await second.evaluate(() => 'aerolane' in window), false);
+      await page.close({ runBeforeUnload: true });
+      await waitForAutomation(second);
+      assert.equal((await requestOk(second, { op: 'prefs' })).prefs.web_tab, 7);
+      await context.close();
+    });
+  }
 
   test('a damaged store is moved aside and the game starts on a fresh one, saying so', async () => {
     const { context, page } = await freshGame({ clock: CLOCK });
