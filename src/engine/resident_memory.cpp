@@ -4,10 +4,45 @@
 
 #include <fstream>
 
+#include "engine/sanitized.hpp"
+#if defined(AEROLANE_SANITIZED)
+#include <sanitizer/lsan_interface.h>
+// gcc ships no header for the allocator's interface; its runtime has the function all the same.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 long long residentKb() {
     long long pages_total = 0, pages_resident = 0;
     std::ifstream("/proc/self/statm") >> pages_total >> pages_resident;
     return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long long liveHeapKb() {
+#if defined(AEROLANE_SANITIZED)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
+    // Small blocks come from the arenas, large ones are mapped one by one.
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return 0;
+#endif
+}
+
+bool residentFollowsHeap() {
+#if defined(AEROLANE_SANITIZED)
+    return false;
+#else
+    return true;
+#endif
+}
+
+void checkLeaksNow() {
+#if defined(AEROLANE_SANITIZED)
+    __lsan_do_leak_check();
+#endif
 }
 
 double slopeAfterWarmUp(const std::vector<double>& at, const std::vector<long long>& kb) {

@@ -4,13 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define AEROLANE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define AEROLANE_SANITIZED 1
-#endif
-#endif
+#include "engine/sanitized.hpp"
 #ifdef AEROLANE_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
