@@ -74,17 +74,17 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_GOING=1 ctest --preset fuzz -j 3 \
 	  -R '^fuzz_($(subst $(space),|,$(FUZZ_TARGETS)))$$'
 
-# The release build's autopilot judges the memory, then the desktop flies an hour; last the
-# sanitizer build's autopilot (its quarantine held small so that the resident memory shows what
-# the game holds; docs/reliability.md says what its memory trend shows so far).
+# The release build's autopilot, then the desktop flies an hour; last the sanitizer build's
+# autopilot, judged on its live heap (its allocator keeps the resident memory climbing) and
+# checked for leaks as each job ends.
 soak: deps
 	cmake --preset default >/dev/null && cmake --build --preset default -j $(JOBS)
 	./build/default/aerolane-sim autopilot --flights 1000 --jobs 4 --check --max-seconds 150 \
 	  >/dev/null
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/default/aerolane --soak-seconds 3600
 	cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
-	ASAN_OPTIONS=quarantine_size_mb=16 ./build/asan/aerolane-sim autopilot --flights 1000 \
-	  --jobs 8 --check --max-seconds 150 --memory-every 25 >/dev/null
+	./build/asan/aerolane-sim autopilot --flights 1000 --jobs 4 --check --max-seconds 150 \
+	  >/dev/null
 
 clean:
 	rm -rf build

@@ -27,9 +27,9 @@ struct FlightResult {
     bool timed_out = false;
     std::vector<std::string> broken;  // invariants that failed (with --check)
     // The job (process) that flew it, how many flights that job had flown with it, and the
-    // job's resident memory after it.
+    // job's resident memory and live heap after it.
     int job = 0, job_flight = 0;
-    long long resident_kb = 0;
+    long long resident_kb = 0, heap_kb = 0;
 };
 
 struct AutopilotOptions {
@@ -45,7 +45,7 @@ struct AutopilotOptions {
     bool check = false;
     // A folder for one replay file of each flight; empty: none are written.
     std::string replays_dir;
-    // With check: the jobs' resident memory is sampled every this many flights of each job.
+    // With check: the jobs' memory is sampled every this many flights of each job.
     int memory_every = 50;
 };
 

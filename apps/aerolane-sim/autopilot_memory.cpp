@@ -5,19 +5,35 @@
 
 #include "engine/resident_memory.hpp"
 
+namespace {
+
+bool grows(const MemoryTrend::Series& s) {
+    return s.judged && s.kb.size() >= 3 && s.slope > s.limit;
+}
+
+}  // namespace
+
 MemoryTrend memoryTrend(const std::vector<std::vector<FlightResult>>& results, int every) {
-    std::map<int, std::map<int, long long>> by_job;  // job -> its flight count -> KB
+    std::map<int, std::map<int, const FlightResult*>> by_job;  // job -> its flight count
     for (auto& list : results)
         for (auto& f : list)
-            if (f.job_flight % every == 0) by_job[f.job][f.job_flight] = f.resident_kb;
+            if (f.job_flight % every == 0) by_job[f.job][f.job_flight] = &f;
     MemoryTrend trend;
     for (auto& [job, samples] : by_job) {
         MemoryTrend::Job j;
-        for (auto& [flights, kb] : samples) {
+        bool heap_known = true;
+        for (auto& [flights, f] : samples) {
             j.flights.push_back(static_cast<double>(flights));
-            j.kb.push_back(kb);
+            j.resident.kb.push_back(f->resident_kb);
+            j.heap.kb.push_back(f->heap_kb);
+            heap_known = heap_known && f->heap_kb > 0;
         }
-        j.slope = 100 * slopeAfterWarmUp(j.flights, j.kb);
+        j.resident.slope = 100 * slopeAfterWarmUp(j.flights, j.resident.kb);
+        j.heap.slope = 100 * slopeAfterWarmUp(j.flights, j.heap.kb);
+        j.resident.judged = residentFollowsHeap();
+        j.heap.judged = heap_known;
+        j.resident.limit = MemoryTrend::RESIDENT_LIMIT;
+        j.heap.limit = MemoryTrend::HEAP_LIMIT;
         trend.jobs.push_back(std::move(j));
     }
     return trend;
@@ -25,28 +41,37 @@ MemoryTrend memoryTrend(const std::vector<std::vector<FlightResult>>& results, i
 
 bool MemoryTrend::growing() const {
     for (const Job& j : jobs)
-        if (j.kb.size() >= 3 && j.slope > LIMIT) return true;
+        if (grows(j.resident) || grows(j.heap)) return true;
     return false;
 }
 
 std::string MemoryTrend::describe() const {
     std::string out;
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        const Job& j = jobs[i];
-        char line[96];
-        std::snprintf(line, sizeof line, "memory of job %zu after every %.0f flights (MB):", i,
-                      j.flights.empty() ? 0.0 : j.flights[0]);
-        out += line;
-        for (long long kb : j.kb) {
-            std::snprintf(line, sizeof line, " %.1f", static_cast<double>(kb) / 1024);
-            out += line;
+    char text[128];
+    // The resident memory is hundreds of MB under the sanitizer; the heap, a few hundred KB.
+    auto line = [&](const char* what, size_t job, const Job& j, const Series& s, bool in_mb) {
+        std::snprintf(text, sizeof text, "%s of job %zu after every %.0f flights (%s):", what, job,
+                      j.flights.empty() ? 0.0 : j.flights[0], in_mb ? "MB" : "KB");
+        out += text;
+        for (long long kb : s.kb) {
+            if (in_mb)
+                std::snprintf(text, sizeof text, " %.1f", static_cast<double>(kb) / 1024);
+            else
+                std::snprintf(text, sizeof text, " %lld", kb);
+            out += text;
         }
-        if (j.kb.size() >= 3)
-            std::snprintf(line, sizeof line, "; after the first: %+.0f KB per 100 flights\n",
-                          j.slope);
-        else
-            std::snprintf(line, sizeof line, "; too few samples for a trend\n");
-        out += line;
+        if (s.kb.size() < 3)
+            out += "; too few samples for a trend";
+        else {
+            std::snprintf(text, sizeof text, "; after the first: %+.0f KB per 100 flights",
+                          s.slope);
+            out += text;
+        }
+        out += s.judged ? "\n" : " (not judged)\n";
+    };
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        line("resident memory", i, jobs[i], jobs[i].resident, true);
+        line("live heap", i, jobs[i], jobs[i].heap, false);
     }
     return out;
 }

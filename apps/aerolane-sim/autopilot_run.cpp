@@ -19,10 +19,11 @@ using json = nlohmann::json;
 namespace {
 
 json toJson(const FlightResult& r) {
-    return {{"index", r.index}, {"distance", r.distance},     {"gold", r.gold},
-            {"boxes", r.boxes}, {"seconds", r.seconds},       {"hits", r.hits},
-            {"death", r.death}, {"timed_out", r.timed_out},   {"broken", r.broken},
-            {"job", r.job},     {"job_flight", r.job_flight}, {"resident_kb", r.resident_kb}};
+    return {{"index", r.index},    {"distance", r.distance},     {"gold", r.gold},
+            {"boxes", r.boxes},    {"seconds", r.seconds},       {"hits", r.hits},
+            {"death", r.death},    {"timed_out", r.timed_out},   {"broken", r.broken},
+            {"job", r.job},        {"job_flight", r.job_flight}, {"resident_kb", r.resident_kb},
+            {"heap_kb", r.heap_kb}};
 }
 
 FlightResult fromJson(const json& j) {
@@ -39,6 +40,7 @@ FlightResult fromJson(const json& j) {
     r.job = j["job"];
     r.job_flight = j["job_flight"];
     r.resident_kb = j["resident_kb"];
+    r.heap_kb = j["heap_kb"];
     return r;
 }
 
@@ -110,12 +112,17 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
                 r.job = j;
                 r.job_flight = ++flown;
                 r.resident_kb = residentKb();
+                r.heap_kb = liveHeapKb();
                 json line = toJson(r);
                 line["config"] = tasks[t].config;
                 std::fprintf(out, "%s\n", line.dump().c_str());
                 std::fflush(out);
             }
             std::fclose(out);
+            // _exit: the job does none of the parent's exit work (the stdio buffers it inherited,
+            // the statics' destructors). That skips the sanitizer's leak check at exit too, so
+            // the check runs here, and a leak fails the job.
+            checkLeaksNow();
             _exit(0);
         }
         close(fd[1]);
@@ -147,8 +154,13 @@ std::vector<std::vector<FlightResult>> runAutopilot(const std::vector<PilotConfi
     for (pid_t pid : children) {
         int status = 0;
         waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status))
+            throw std::runtime_error(std::string("a job was ended by ") +
+                                     strsignal(WTERMSIG(status)));
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            throw std::runtime_error("autopilot: a job failed");
+            throw std::runtime_error("a job failed with exit status " +
+                                     std::to_string(WEXITSTATUS(status)) +
+                                     " (its report is above: a fault or a leak)");
     }
     for (auto& list : results)
         std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.index < b.index; });

@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
             std::cerr << memory.describe();
             if (memory.growing()) {
                 std::cerr << "aerolane-sim autopilot: memory keeps growing (more than "
-                          << MemoryTrend::LIMIT << " KB per 100 flights)\n";
+                          << MemoryTrend::HEAP_LIMIT << " KB of live heap or "
+                          << MemoryTrend::RESIDENT_LIMIT << " KB resident per 100 flights)\n";
                 broken = true;
             }
         }
