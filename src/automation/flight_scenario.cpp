@@ -24,17 +24,10 @@ bool tapButton(Host& host, const Node* button) {
     return true;
 }
 
-// The logo, then the tables loading under their cover.
-static void waitForMenu(Host& host) {
-    App* app = App::share();
-    for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i)
-        runFrames(host, 1);
-}
-
 static void save(Host& host, Loadout l) {
     // The plane's top level is in the tables, known once they have loaded.
     if (l.level < 0) {
-        waitForMenu(host);
+        runToMenu(host);
         l.level = App::getPlaneData(l.plane, cells::plane::level_cap) - 1;
     }
     Prefs& p = host.engine().prefs;
@@ -62,7 +55,7 @@ bool FlightScenario::start(Host& host) const {
     if (sound_off) host.engine().prefs.setInt("is_sound", 0);
     if (loadout) save(host, *loadout);
     if (sound_off || loadout) host.relaunch();
-    waitForMenu(host);
+    runToMenu(host);
     App* app = App::share();
     return tapButton(host, app->ui_menu->find("btn_start")) &&
            tapButton(host, app->ui_ready->find("btn_fight")) && UI_Game::share() &&

@@ -97,3 +97,9 @@ void Host::frame(double real_seconds) {
     }
     ++frames_;
 }
+
+void runToMenu(Host& host) {
+    App* app = App::share();
+    for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i)
+        host.frame(Host::FRAME);
+}

@@ -77,3 +77,7 @@ class Host {
     LocalAds* local_ads_ = nullptr;
     long long frames_ = 0;
 };
+
+// Runs frames until the booted game shows its main menu: the logo, then the tables loading under
+// their cover (at most 600 frames).
+void runToMenu(Host& host);

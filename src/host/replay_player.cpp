@@ -6,12 +6,6 @@
 
 namespace {
 
-void waitForMenu(Host& host) {
-    App* app = App::share();
-    for (int i = 0; i < 600 && (App::app_state != 1 || app->ui_load->shown()); ++i)
-        host.frame(Host::FRAME);
-}
-
 // Clicks a button as the game's own handler runs it (a key does the same).
 void click(Engine& eng, Node* button) {
     if (button && button->button && button->button->on_click)
@@ -34,7 +28,7 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
         return b;
     };
     host_ = std::make_unique<Host>(std::move(options), recorded);
-    waitForMenu(*host_);
+    runToMenu(*host_);
     if (tablesFingerprint() != replay_.tables)
         throw ReplayError("the replay was recorded on another version of the tables");
     // The recorded store, booted at the recorded time, as the game loads its saves.
@@ -43,7 +37,7 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     std::string refused = eng->prefs.replaceAll(replay_.store);
     if (!refused.empty()) throw ReplayError("the replay's store cannot be loaded: " + refused);
     host_->relaunch();
-    waitForMenu(*host_);
+    runToMenu(*host_);
     eng = &host_->engine();
     App* app = App::share();
     click(*eng, app->ui_menu->find("btn_start"));
