@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/clock.hpp"
 #include "engine/fingerprint.hpp"
 #include "host/replay.hpp"
 
@@ -16,6 +17,8 @@ constexpr double DEFAULT_STEP = 1.0 / 60.0;
 // Runs of idle frames take a few bytes for any length, so their total has a bound of its own:
 // over 18 hours at 60 frames a second, far beyond any flight.
 constexpr uint64_t MAX_FRAMES = 4'000'000;
+// Seconds since the game started, at a flight's start: over 30 years.
+constexpr double MAX_REAL_TIME = 1e9;
 
 enum FrameFlags : uint8_t { NEW_STEP = 1, POINTERS = 2, VIDEO = 4, CLICKS = 8, KNOWN = 15 };
 
@@ -160,6 +163,16 @@ void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
     }
 }
 
+// The engine's time where the flight started. A recorded time to the next fixed step is less
+// than one step (a tolerance may take it a hair below 0), and the game's time scale is 0 or 1:
+// the bounds are looser than that, tight enough that no frame runs endless steps.
+double timeField(double v, double lo, double hi, const char* what) {
+    if (!(v >= lo && v <= hi))
+        throw ReplayError(std::string("the replay is damaged: a ") + what + " of " +
+                          std::to_string(v));
+    return v;
+}
+
 std::vector<Replay::Frame> readFrames(Reader& r) {
     uint64_t total = r.varint();
     if (total > MAX_FRAMES) throw ReplayError("the replay is damaged: too many frames");
@@ -271,9 +284,13 @@ Replay decodeReplay(const std::string& bytes) {
     out.tables = r.fixed<uint64_t>();
     out.seed = r.fixed<uint32_t>();
     out.clock = r.fixed<int64_t>();
-    out.real_time = r.fixed<double>();
-    out.accumulator = r.fixed<double>();
-    out.time_scale = r.fixed<float>();
+    if (out.clock < Clock::EARLIEST || out.clock > Clock::LATEST)
+        throw ReplayError("the replay is damaged: its clock is outside the years " +
+                          std::to_string(Clock::FIRST_YEAR) + " to " +
+                          std::to_string(Clock::LAST_YEAR));
+    out.real_time = timeField(r.fixed<double>(), 0, MAX_REAL_TIME, "real time");
+    out.accumulator = timeField(r.fixed<double>(), -1, 1, "time to the next step");
+    out.time_scale = static_cast<float>(timeField(r.fixed<float>(), 0, 10, "time scale"));
     size_t words = r.count(4);
     for (size_t i = 0; i < words; ++i) out.random.push_back(r.fixed<uint32_t>());
     size_t keys = r.count(3);
