@@ -2,8 +2,16 @@
 
 #include "automation/registry.hpp"
 #include "game/core/app.hpp"
+#include "game/core/saved_ranges.hpp"
 
 namespace {
+
+// The range the game takes in a saved field, for `set`.
+std::optional<reg_detail::IntRange> rangeOf(const char* field) {
+    auto range = savedRange(field);
+    if (!range) return std::nullopt;
+    return reg_detail::IntRange{range->lo, range->hi};
+}
 
 // Automation names a table row by its number.
 int planeData(int plane, int row) {
@@ -17,7 +25,7 @@ int jsySkValue(int row, int star) {
 
 void registerCoreAutomation(Registry& r) {
     r.stateGroup("App");
-#define APP_STATE_VAR(type, name, ...) r.var("App." #name, App::name);
+#define APP_STATE_VAR(type, name, ...) r.var("App." #name, App::name, rangeOf(#name));
 #define NOT_IN_STATE(...)
     APP_STATIC_FIELDS(APP_STATE_VAR, NOT_IN_STATE)
 #undef APP_STATE_VAR

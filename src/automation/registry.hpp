@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -75,16 +76,41 @@ json toJson(const T& v) {
     return json(v);
 }
 
+// The values a field takes when they are fewer than its type's (each element's, for a list).
+struct IntRange {
+    long long lo, hi;
+};
+
 template <class T>
-void assign(T& ref, const json& value, const std::string& name) {
+T fromJsonIn(const json& j, const std::string& what, const std::optional<IntRange>& range) {
+    if (!range) return fromJson<T>(j, what);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        auto within = [&](auto v) {
+            return std::cmp_greater_equal(v, range->lo) && std::cmp_less_equal(v, range->hi);
+        };
+        bool in = j.is_number_unsigned() ? within(j.get<uint64_t>())
+                                         : j.is_number_integer() && within(j.get<int64_t>());
+        if (!in) throw RegistryError(what + " must be " + rangeText(range->lo, range->hi));
+        return static_cast<T>(j.get<int64_t>());
+    } else {
+        throw std::logic_error(what + ": only an integer field has a range");
+    }
+}
+
+// A list is written whole or, when one element is refused, not at all.
+template <class T>
+void assign(T& ref, const json& value, const std::string& name,
+            const std::optional<IntRange>& range = std::nullopt) {
     if constexpr (IsArray<T>::value) {
         if (!value.is_array() || value.size() != ref.size())
             throw RegistryError(name + " takes a list of " + std::to_string(ref.size()));
-        for (size_t i = 0; i < ref.size(); ++i)
-            ref[i] =
-                fromJson<typename T::value_type>(value[i], name + "[" + std::to_string(i) + "]");
+        T next = ref;
+        for (size_t i = 0; i < next.size(); ++i)
+            next[i] = fromJsonIn<typename T::value_type>(
+                value[i], name + "[" + std::to_string(i) + "]", range);
+        ref = next;
     } else {
-        ref = fromJson<T>(value, name);
+        ref = fromJsonIn<T>(value, name, range);
     }
 }
 
@@ -120,12 +146,14 @@ class Registry {
     // Whole groups of fields that `state` reports ("App", "UI_Game").
     void stateGroup(const std::string& prefix) { state_groups_.push_back(prefix); }
 
-    // A static field or a field reached through a pointer getter.
+    // A static field or a field reached through a pointer getter; `set` refuses a value outside
+    // `range` when it has one.
     template <class T>
-    void var(const std::string& name, T& ref) {
+    void var(const std::string& name, T& ref,
+             std::optional<reg_detail::IntRange> range = std::nullopt) {
         T* p = &ref;
         field(name, {[p] { return reg_detail::toJson(*p); },
-                     [p, name](const json& v) { reg_detail::assign(*p, v, name); }});
+                     [p, name, range](const json& v) { reg_detail::assign(*p, v, name, range); }});
     }
     // A field of the one live instance of a controller.
     template <class C, class T>

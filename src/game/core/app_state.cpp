@@ -8,6 +8,7 @@
 #include "game/core/app.hpp"
 #include "game/core/cells.hpp"
 #include "game/core/options.hpp"
+#include "game/core/saved_ranges.hpp"
 
 // The two settings among the launch values of app_fields.hpp: from the environment, else the
 // documented defaults.
@@ -48,44 +49,46 @@ static_assert(ruleNamed("plane::level_cap").hi == App::MAX_SHOWN_LEVEL,
               "the tables may cap a plane only where its bullet art goes");
 
 // A saved value that would index outside an array or overflow the game's sums gives its
-// first-launch value and a warning; any other value is used as read.
-static int savedIn(const std::string& key, int first_launch, int lo, int hi) {
+// first-launch value and a warning; any other value is used as read. The key is the field's name
+// and, for an element of an array field, its index.
+static int savedIn(std::string_view field, const std::string& index, int first_launch) {
     Engine& eng = Engine::get();
+    std::string key = std::string(field) + index;
+    FieldRange range = savedRange(field).value();
     int v = eng.prefs.getInt(key, first_launch);
-    if (v >= lo && v <= hi) return v;
+    if (v >= range.lo && v <= range.hi) return v;
     eng.log.warn("the saved " + key + " " + std::to_string(v) + " is outside " +
-                 std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                 std::to_string(range.lo) + " to " + std::to_string(range.hi) + "; using " +
                  std::to_string(first_launch));
     return first_launch;
 }
 
 void App::loadSaved() {
     Prefs& p = Engine::get().prefs;
-    constexpr int MOST = std::numeric_limits<int>::max();
     options::load();
     is_sound = p.getInt("is_sound", 1);
-    plane_index = savedIn("plane_index", 0, 0, PLANE_NUM - 1);
+    plane_index = savedIn("plane_index", "", 0);
     total_gold = p.getInt("total_gold", 2000);
     total_diamond = p.getInt("total_diamond", 20);
     free_diamond_count = p.getInt("free_diamond_count", 0);
     best_distance = p.getInt("best_distance", 0);
     free_gold_state0 = p.getInt("free_gold_state0", 0);
     free_gold_sys_time0 = readTime("free_gold_sys_time0");
-    free_gold_count0 = savedIn("free_gold_count0", 0, 0, MOST);
+    free_gold_count0 = savedIn("free_gold_count0", "", 0);
     free_gold_state1 = p.getInt("free_gold_state1", 0);
     free_gold_sys_time1 = readTime("free_gold_sys_time1");
-    free_gold_count1 = savedIn("free_gold_count1", 0, 0, MOST);
+    free_gold_count1 = savedIn("free_gold_count1", "", 0);
     free_gold_baoji_count = p.getInt("free_gold_baoji_count", 0);
     for (int i = 0; i < PLANE_NUM; ++i) {
         plane_open[i] = p.getInt("plane_open" + std::to_string(i), 0);
-        plane_level[i] = savedIn("plane_level" + std::to_string(i), 0, 0, MAX_SHOWN_LEVEL - 1);
+        plane_level[i] = savedIn("plane_level", std::to_string(i), 0);
     }
     plane_open[0] = 1;
     for (int i = 0; i < ITEM_NUM; ++i)
         item_has_num[i] = p.getInt("item_has_num" + std::to_string(i), 0);
     for (int i = 0; i < JSY_NUM; ++i) {
         std::string n = std::to_string(i);
-        jsy_star[i] = savedIn("jsy_star" + n, 0, 0, JSY_MAX_STAR);
+        jsy_star[i] = savedIn("jsy_star", n, 0);
         jsy_soul[i] = p.getInt("jsy_soul" + n, 0);
         jsy_open[i] = p.getInt("jsy_open" + n, 0);
         jsy_place_open[i] = p.getInt("jsy_place_open" + n, 0);
