@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "automation/flight_scenario.hpp"
 #include "autopilot.hpp"
+#include "engine/draw_list.hpp"
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
@@ -36,6 +39,12 @@ constexpr float FINGER_STEP = 14.f;
 constexpr int REACTION_FRAMES = 9;
 constexpr float AIM_SPREAD = 14.f;
 
+// What the bot sees in the meteor layer: a column's warning, or its rock falling.
+constexpr int MARKER = 0, ROCK = 1;
+// How long a warning stays in mind after its marker goes (the rock is launched above the
+// screen and shows a moment later).
+constexpr double WARNING_MEMORY = 0.6;
+
 // What the player sees of one thing on the field, with its speed from the previous look.
 struct Seen {
     Vec2 pos;
@@ -43,7 +52,33 @@ struct Seen {
     Vec2 half;  // half size
     int kind = 0;
     int hp = 0;
+    // A meteor warning: whether it shows its rock is next, and the seconds until the rock
+    // comes as the player reckons them.
+    bool locked = false;
+    float due = 0;
 };
+
+uint64_t keyOf(const Node& n) {
+    return (uint64_t(n.handle().generation) << 32) | n.handle().index;
+}
+
+// How far apart two collider shapes are (negative when they overlap), approximately: the
+// plane's box against a box or a circle, unrotated.
+float gapToPlane(const Node& plane, const Node& other) {
+    if (!plane.collider || !other.collider) return 1e9f;
+    const Collider& pc = *plane.collider;
+    const Collider& oc = *other.collider;
+    Vec2 p{plane.pos.x + pc.offset.x, plane.pos.y + pc.offset.y};
+    Vec2 o{other.pos.x + oc.offset.x, other.pos.y + oc.offset.y};
+    Vec2 half = pc.size * 0.5f;
+    float dx = std::fabs(o.x - p.x) - half.x, dy = std::fabs(o.y - p.y) - half.y;
+    if (oc.shape == ColliderShape::Circle) {
+        float ox = std::max(dx, 0.f), oy = std::max(dy, 0.f);
+        float outside = std::hypot(ox, oy);
+        return (outside > 0 ? outside : std::max(dx, dy)) - oc.radius;
+    }
+    return std::max(dx - oc.size.x / 2, dy - oc.size.y / 2);
+}
 
 class Bot {
   public:
@@ -128,7 +163,6 @@ class Bot {
                 host_.quitFlight();
                 break;
             }
-            look(*game);
             std::string threat = nearestThreat(*game);
             if (!threat.empty()) last_threat = threat;
             if (UI_Game::dead_state == 0 && !game->in_jl_state) {
@@ -140,6 +174,8 @@ class Bot {
             runFrames(host_, 1);
             max_hp_seen_ = std::max({max_hp_seen_, UI_Game::role_hp, UI_Game::role_max_hp});
             if (UI_Game::role_hp < last_hp || (last_hp > 0 && UI_Game::dead_state == 1)) {
+                // Only a meteor takes more than one hit point at once.
+                if (last_hp - UI_Game::role_hp > 1) last_threat = "meteor";
                 ++r.hits[last_threat];
                 r.death = last_threat;
             }
@@ -155,21 +191,53 @@ class Bot {
 
     long long frames() const { return host_.frames(); }
 
+    // What a player sees: the things of the field that are drawn on screen this frame, by the
+    // node each belongs to. A marker waiting its turn, a meteor or an enemy still above the
+    // top edge are there for the game but not for the eye.
+    void collectVisible(UI_Game& g) {
+        visible_.clear();
+        collectDraws(eng().scene.root(), eng().sprites, draws_);
+        const Node* layers[] = {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer};
+        for (const DrawItem& item : draws_) {
+            if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
+            if (item.color().a <= INVISIBLE_ALPHA) continue;
+            float w = item.size.x / 2, h = item.size.y / 2;
+            Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (Vec2 corner : {Vec2{-w, -h}, Vec2{w, -h}, Vec2{-w, h}, Vec2{w, h}}) {
+                Vec2 c = item.world.apply(corner);
+                lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+                hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+            }
+            if (hi.x < -DESIGN_W / 2 || lo.x > DESIGN_W / 2 || hi.y < -DESIGN_H / 2 ||
+                lo.y > DESIGN_H / 2)
+                continue;
+            for (const Node* n = item.node; n && n->parent(); n = n->parent())
+                if (std::find(std::begin(layers), std::end(layers), n->parent()) !=
+                    std::end(layers)) {
+                    visible_.insert(keyOf(*n));
+                    break;
+                }
+        }
+    }
+
     void look(UI_Game& g) {
+        collectVisible(g);
+        float since = float(frames() - last_look_) * float(Host::FRAME);
+        last_look_ = frames();
         std::unordered_map<uint64_t, Vec2> before = std::move(last_pos_);
         last_pos_.clear();
         auto collect = [&](Node* layer, std::vector<Seen>& out, auto fill) {
             out.clear();
             if (!layer) return;
             for (auto& c : layer->children()) {
-                if (!c->alive() || !c->shown()) continue;
+                if (!c->alive() || !visible_.count(keyOf(*c))) continue;
                 Seen s;
                 s.pos = {c->pos.x, c->pos.y};
                 s.half = {std::max(c->size.x, 40.f) / 2, std::max(c->size.y, 40.f) / 2};
-                uint64_t key = (uint64_t(c->handle().generation) << 32) | c->handle().index;
+                uint64_t key = keyOf(*c);
                 last_pos_[key] = s.pos;
-                if (auto it = before.find(key); it != before.end())
-                    s.vel = (s.pos - it->second) * float(1.0 / (Host::FRAME * look_every_));
+                if (auto it = before.find(key); it != before.end() && since > 0)
+                    s.vel = (s.pos - it->second) * (1.f / since);
                 if (!fill(*c, s)) continue;
                 out.push_back(s);
             }
@@ -184,14 +252,12 @@ class Bot {
         collect(g.bullet_layer_enemy, bullets_,
                 [](Node& n, Seen&) { return n.get<BulletEnemy>() != nullptr; });
         collect(g.yunshi_layer, meteors_, [](Node& n, Seen& s) {
-            if (n.tag == "point_ys") {
-                auto* p = n.get<SpYunshiPoint>();
-                s.kind = p ? p->point_state : 0;
-                return true;
-            }
-            s.kind = 3;  // a falling meteor
-            return n.tag == "yunshi";
+            s.kind = n.tag == "point_ys" ? MARKER : ROCK;
+            // A locked marker stops blinking and shows its mark: the rock is next.
+            if (auto* p = n.get<SpYunshiPoint>()) s.locked = p->point_state == p->STATE_LOCKED;
+            return n.tag == "point_ys" || n.tag == "yunshi";
         });
+        rememberWarnings();
         collect(g.item_layer, items_, [](Node& n, Seen& s) {
             auto* it = n.get<SpItem>();
             if (!it) return false;
@@ -200,24 +266,64 @@ class Bot {
         });
     }
 
-    // What is about to touch the plane, for the statistics of hits.
+    // A player keeps one clock for a strike: when its first warning showed. Warnings that
+    // follow one by one all look alike while they blink, so each is reckoned by that clock
+    // until it stops blinking, which shows its rock is next. A column stays in mind for a
+    // moment after its marker goes, until the rock shows.
+    void rememberWarnings() {
+        const float warning = SpYunshiPoint::WARN_SECONDS + SpYunshiPoint::LOCK_SECONDS;
+        double now = double(frames()) * Host::FRAME;
+        for (auto& m : meteors_) {
+            if (m.kind != MARKER) continue;
+            Warning& w = warnings_.try_emplace(m.pos.x, Warning{now, now, -1}).first->second;
+            w.last_seen = now;
+            if (m.locked && w.locked_seen < 0) w.locked_seen = now;
+        }
+        double strike = now;
+        for (auto it = warnings_.begin(); it != warnings_.end();) {
+            const Warning& w = it->second;
+            bool gone = w.last_seen < now;
+            if (gone && now - w.last_seen > WARNING_MEMORY) {
+                it = warnings_.erase(it);
+                continue;
+            }
+            strike = std::min(strike, w.first_seen);
+            if (gone) {
+                Seen s;
+                s.pos = {it->first, 0};
+                s.kind = MARKER;
+                meteors_.push_back(s);
+            }
+            ++it;
+        }
+        for (auto& m : meteors_) {
+            if (m.kind != MARKER) continue;
+            const Warning& w = warnings_[m.pos.x];
+            double due =
+                w.locked_seen >= 0 ? w.locked_seen + SpYunshiPoint::LOCK_SECONDS : strike + warning;
+            m.due = std::max(0.f, float(due - now));
+        }
+    }
+
+    // What is about to touch the plane, for the statistics of hits: the game's own field, not
+    // what the bot saw, and the nearest by the colliders' shapes.
     std::string nearestThreat(UI_Game& g) {
-        Vec2 p{g.sp_role->pos.x, g.sp_role->pos.y};
-        float best = 170;
+        float best = 60;
         std::string cause;
-        auto check = [&](const std::vector<Seen>& list, const char* what, bool meteor_only) {
-            for (auto& s : list) {
-                if (meteor_only && s.kind != 3) continue;
-                float d = std::hypot(s.pos.x - p.x, s.pos.y - p.y);
+        auto check = [&](Node* layer, const char* tag, const char* what) {
+            if (!layer) return;
+            for (auto& c : layer->children()) {
+                if (!c->alive() || c->tag != tag) continue;
+                float d = gapToPlane(*g.sp_role, *c);
                 if (d < best) {
                     best = d;
                     cause = what;
                 }
             }
         };
-        check(enemies_, "enemy", false);
-        check(bullets_, "boss bullet", false);
-        check(meteors_, "meteor", true);
+        check(g.enemy_layer, "enemy", "enemy");
+        check(g.bullet_layer_enemy, "bullet_enemy", "boss bullet");
+        check(g.yunshi_layer, "yunshi", "meteor");
         return cause;
     }
 
@@ -233,6 +339,9 @@ class Bot {
         Vec2 p{g.sp_role->pos.x, g.sp_role->pos.y};
         float s = -0.01f * std::fabs(x - p.x);
         const float plane_half = 45;
+        // A hit that takes the last hit point ends the flight as surely as a meteor: a player
+        // on the last one fears a collision as much as a rock.
+        const float hurt = UI_Game::role_hp <= 1 && UI_Game::can_dead_count == 0 ? 5.f : 1.f;
         // The lowest enemy over this column decides: kill it in time, or be rammed.
         const Seen* lowest = nullptr;
         for (auto& e : enemies_) {
@@ -249,19 +358,24 @@ class Bot {
             if (killable)
                 s += 8;
             else if (arrive < 2.5f)
-                s -= 120 / std::max(arrive + 0.3f, 0.3f);
+                s -= 120 * hurt / std::max(arrive + 0.3f, 0.3f);
         }
         for (auto& m : meteors_) {
-            bool falling = m.kind == 3;
-            if (falling && m.pos.y < p.y - 60) continue;
-            if (std::fabs(m.pos.x - x) < 65 + plane_half) s -= falling ? 2000 : 1000;
+            if (std::fabs(m.pos.x - x) >= 65 + plane_half) continue;
+            if (m.kind == ROCK) {
+                if (m.pos.y >= p.y - 60) s -= 2000;
+                continue;
+            }
+            // A warning is a deadline, not a wall: the column is to be left before its rock
+            // comes, with time for a reaction and the move out.
+            s -= std::min(2000.f, 250.f / std::max(m.due - 0.4f, 0.125f));
         }
         for (auto& b : bullets_) {
             if (b.vel.y >= -1) continue;
             float t = (b.pos.y - p.y) / -b.vel.y;
             if (t < -0.1f || t > 1.6f) continue;
             float bx = b.pos.x + b.vel.x * t;
-            if (std::fabs(bx - x) < 55) s -= 400 / (t + 0.3f);
+            if (std::fabs(bx - x) < 55) s -= 400 * hurt / (t + 0.3f);
         }
         for (auto& it : items_) {
             if (it.pos.y < p.y - 60 || it.pos.y > p.y + 500) continue;
@@ -277,6 +391,7 @@ class Bot {
             return;
         }
         if (++tick_ % look_every_ != 0) return moveFinger(g);
+        look(g);
         float dps = firepower(g);
         float best_x = g.sp_role->pos.x, best = -1e9f;
         for (float x = -270; x <= 270; x += 15) {
@@ -353,7 +468,16 @@ class Bot {
     long long tick_ = 0;
     const int look_every_ = 6;
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
+    std::vector<DrawItem> draws_;
+    std::unordered_set<uint64_t> visible_;
     std::unordered_map<uint64_t, Vec2> last_pos_;
+    long long last_look_ = 0;
+    // Warnings by column, with when the bot first and last saw each.
+    struct Warning {
+        double first_seen, last_seen;
+        double locked_seen;  // when it was first seen locked; negative while it blinks
+    };
+    std::map<float, Warning> warnings_;
     Vec2 target_{0, PLANE_Y};
     Vec2 finger_{};
     bool finger_down_ = false;
