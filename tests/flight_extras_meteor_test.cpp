@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasMeteorSchedule,
                                                         15.99f, 0}));
 
 TEST_F(FlightExtrasTest, FlightExtrasFiveMeteorStrikeWarnsColumnByColumn) {
+    useFixtureTables();  // falls long enough that every rock is still on the field at the end
     startQuietFlight();
     game().sp_role->setShown(false);  // nothing in the columns
     call("UI_Game.initYS", {2});

@@ -113,25 +113,27 @@ RAMPAGE_SECONDS = 8.0
 
 ALL_DATA = [
     # Meteors fall 1600 (from 700 to -900); the plane sits near -400, 1100 below the
-    # start.  They come after a 1.8 s warning, so even the fastest, 1.6 s, leaves a
-    # plane that reacts to the warning more than 2.9 s to change column.
-    ("meteor_fall_to_5000", 2.4),
-    ("meteor_fall_to_10000", 2.2),
-    ("meteor_fall_to_15000", 2.0),
-    ("meteor_fall_to_20000", 1.8),
-    ("meteor_fall_beyond", 1.6),
+    # start.  The 1.8 s warning is what a player dodges by; the fall is quick (a rock
+    # reaches the plane 0.5 to 0.7 s after it shows), so a column under a warning is left
+    # in time or not at all, and a rock that is seen coming is already there.
+    ("meteor_fall_to_5000", 1.0),
+    ("meteor_fall_to_10000", 1.0),
+    ("meteor_fall_to_15000", 0.9),
+    ("meteor_fall_to_20000", 0.8),
+    ("meteor_fall_beyond", 0.7),
     # Meteors take every hit point, so none come in the first 2000: a new player's
     # first flights end by enemies, which teach the game, not by one unlucky column.
-    # The first single meteor comes 12 s after 2000 (about 2900).
+    # The first single meteor comes 6 s after 2000 (about 2450).
     ("meteor1_from", 2000),
-    ("meteor1_period", 12.0),
-    # Three meteors from 5000, five from 10000; a larger strike restarts the smaller
-    # timers, so they never pile up.  Past 15000 the waves stop speeding up and the strikes
-    # are what keeps a long flight dangerous, so they come every 12 and 14 s.
-    ("meteor3_from", 5000),
-    ("meteor3_period", 12.0),
-    ("meteor5_from", 10000),
-    ("meteor5_period", 14.0),
+    ("meteor1_period", 6.0),
+    # Three meteors from 3000, five from 5000; a larger strike restarts the smaller
+    # timers, so they never pile up.  The five-meteor strike covers every column, one
+    # after another, and is dodged only by moving into a column its rock has passed:
+    # it is the strike that kills, so planes at level 1 meet it too.
+    ("meteor3_from", 3000),
+    ("meteor3_period", 9.0),
+    ("meteor5_from", 5000),
+    ("meteor5_period", 11.0),
     # Waves and falls are tuned together: the gap between two waves (fall speed times
     # wave interval) stays near 400 at level 1 and 350 at the cap, so the plane always
     # has the same room to change lane, only less time.
@@ -230,8 +232,8 @@ PICKUPS = [
 # Plane skills: skill_data, column = skill id - 1.
 # ---------------------------------------------------------------------------------------
 
-EXTRA_LIFE_HP = 1  # plane 1 comes back with 1 of its 2 hit points
-DOUBLE_FIRE_BONUS = 25  # plane 2: +25 per bullet is 26x a new plane, 1.4x a level-60 one
+EXTRA_LIFE_HP = 1  # plane 1 comes back with 1 hit point, as many as it has
+DOUBLE_FIRE_BONUS = 15  # plane 2: +15 per bullet is 16x a new plane, near a level-40 one
 RAMPAGE_COOLDOWN = 30  # plane 4: a third of the time shielded without pilot 5
 STURDY_HP = 5  # plane 3: as many hit points as plane 4, its strength at every level
 SKILLS = [
@@ -272,11 +274,11 @@ class Plane:
 
 # Every plane shoots level + 1 per bullet; what a plane adds is its level cap, its hit
 # points, its skill and its gold bonus.  Bought in price order they must fly farther in
-# that order at the same level.  Plane 1's relive clears the screen, worth more than a hit
-# point, so it has 2 of its own; plane 2's double fire kills what no other plane at its
-# level can, so it has 3; plane 3 has no skill in flight and the most hit points (5).  At
-# level 1 the three are close: a hit point moves the median by about a tenth, and so does
-# making double fire 8 of the 201 drops instead of 6.  Attack per level x cap is the hangar's maximum
+# that order at the same level.  Meteors take every hit point, so against them a plane's
+# hit points count for nothing and plane 1's relive counts for a life: plane 1 has 1 of
+# its own; plane 2's double fire kills what no other plane at its level can, so it has 2;
+# plane 3 has no skill in flight and the most hit points (5).  At level 1 the three are
+# close: a hit point moves the median by about a tenth, and so does 10 on the double fire.  Attack per level x cap is the hangar's maximum
 # attack; plane 4 reaches 64000 of the bar's 65000.
 #
 # Levelling to the cap costs cost x cap x (cap - 1) / 2: 39000, 85750, 177000, 313950
@@ -284,8 +286,8 @@ class Plane:
 # which is the first lesson in what upgrades do.
 PLANES = [
     Plane("疾风", "入门战机，轻快灵活，适合新手熟悉航线", 3, 40, 1, 0, GOLD, 300, 50, "x", 0),
-    Plane("雷霆", "坠毁时可原地重生一次，容错更高", 2, 50, 2, 20000, GOLD, 400, 70, "1", 5),
-    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 3, 60, 3, 60000, GOLD, 500, 100, "2", 10),
+    Plane("雷霆", "坠毁时可原地重生一次，容错更高", 1, 50, 2, 20000, GOLD, 400, 70, "1", 5),
+    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 2, 60, 3, 60000, GOLD, 500, 100, "2", 10),
     Plane("苍穹", "机身坚固，生命更多，金币收益更高", STURDY_HP, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
     Plane("天罚", "常驻双发，可发动暴走技能无敌横扫全场", 5, 80, 5, 1000, DIAMOND, 800, 160, "4|5", 20),
 ]
