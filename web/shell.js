@@ -187,6 +187,36 @@
     ask();
   }
 
+  // Progress files: the game's export handed to the player as a download, and a file the
+  // player picks written where the game imports it from. The picker opens on the tap that asked
+  // for it, which still counts as the player's gesture.
+  function download(path) {
+    const data = Module.FS.readFile(path);
+    const url = URL.createObjectURL(new Blob([data], { type: 'application/json' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = path.split('/').pop();
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  }
+  const IMPORT_FILE = '/tmp/aerolane-import.json';
+  function pickProgress() {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function () {
+      if (!input.files.length) return;
+      input.files[0].arrayBuffer().then(function (buffer) {
+        Module.FS.writeFile(IMPORT_FILE, new Uint8Array(buffer));
+        Module.ccall('aerolane_import_progress', null, ['string'], [IMPORT_FILE]);
+        Module.FS.unlink(IMPORT_FILE);
+      });
+    });
+    input.click();
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: mainArguments(),
@@ -224,6 +254,8 @@
     aerolaneFailed: fail,
     // Called by the C++ side after each commit to the store.
     aerolaneFlush: flushSaves,
+    aerolaneDownload: download,
+    aerolanePickProgress: pickProgress,
     // Resolves once every save asked for so far has reached IndexedDB.
     aerolaneSaved: function () { return saving; },
   };

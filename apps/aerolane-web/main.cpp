@@ -10,6 +10,7 @@
 
 #include "engine/clock.hpp"
 #include "frontend/sdl_app.hpp"
+#include "game/settings/ui_set.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
 
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     if (!automation) opt.game.seed = static_cast<unsigned>(std::time(nullptr));
     opt.game.keep_log = automation;
     opt.game.on_commit = page::flushSaves;
+    // The page's folders are out of the player's reach: progress leaves as a download and
+    // comes in through a file picker.
+    UI_Set::hand_over = page::download;
+    UI_Set::pick_import = page::pickProgressFile;
     try {
         game.app = std::make_unique<SdlApp>(opt);
         if (automation) {

@@ -11,5 +11,10 @@ void flushSaves();
 void automationReady();
 // The game could not start: the page shows why instead of the loading bar.
 void failed(const std::string& reason);
+// Hands one of the game's files to the player as a download under its own name.
+void download(const std::string& file);
+// Asks the player for a progress file to import; once one is picked the page writes it into
+// the game's files and calls aerolane_import_progress with its path.
+void pickProgressFile();
 
 }  // namespace page

@@ -24,6 +24,8 @@ void registerMenuAutomation(Registry& r) {
     r.nodeField("UI_Set.btn_on", &UI_Set::btn_on);
     r.nodeField("UI_Set.btn_off", &UI_Set::btn_off);
     r.method("UI_Set.btnRecords", &UI_Set::btnRecords);
+    r.method("UI_Set.btnExport", &UI_Set::btnExport);
+    r.method("UI_Set.btnImport", &UI_Set::btnImport);
 
     r.method("UI_Records.init", &UI_Records::init);
     r.method("UI_Records.btnClose", &UI_Records::btnClose);

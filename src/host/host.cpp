@@ -1,5 +1,6 @@
 #include "host/host.hpp"
 
+#include <filesystem>
 #include <map>
 
 #include "engine/headless/headless_audio.hpp"
@@ -9,11 +10,18 @@
 #include "game/core/assets_dir.hpp"
 #include "game/flight/ui_game.hpp"
 #include "game/scene/game_scene.hpp"
+#include "game/settings/ui_set.hpp"
 #include "host/flight_recorder.hpp"
 #include "host/recorded_ads.hpp"
 
 std::string defaultDataDir() {
     return assetsDir() + "/data";
+}
+
+// The settings' progress file: beside the store, where the player finds it.
+static std::string progressFileBeside(const std::string& store) {
+    if (store.empty() || store == ":memory:") return {};
+    return (std::filesystem::path(store).parent_path() / "aerolane-progress.json").string();
 }
 
 static std::optional<int64_t> startingClock(const std::optional<LocalDateTime>& local) {
@@ -65,6 +73,7 @@ void Host::launch(std::optional<int64_t> clock) {
     engine_->random.seed(options_.seed);
     engine_->prefs.setCommitListener(options_.on_commit);
     engine_->prefs.open(options_.store);  // logs what it had to do itself
+    UI_Set::progress_file = progressFileBeside(options_.store);
     if (options_.recorder) options_.recorder->attach(*engine_, options_.seed);
     for (auto& [key, value] : carried) {
         if (auto* i = std::get_if<long long>(&value))

@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 import {
   DESIGN, GAME_DIR, REPO, canvasScreenshot, designToPage, dragDesign, isBuilt,
   newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage, shown, tapDesign,
-  waitForAutomation,
+  tapDrawn, waitForAutomation,
 } from './harness.mjs';
 import { pictureStats } from './png.mjs';
 
@@ -173,6 +173,36 @@ describe('the game in the browser', { skip }, () => {
       await context.close();
     });
   }
+
+  test('progress leaves as a download and comes back through the file picker', async () => {
+    const { context, page } = await freshGame({ clock: CLOCK });
+    await toMenu(page);
+    const gold = async () => (await requestOk(page, { op: 'get', field: 'App.total_gold' })).value;
+    const before = await gold();
+    await tapDrawn(page, 'root/ui_menu/btn_set');
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      tapDrawn(page, 'root/ui_set/btn_export'),
+    ]);
+    assert.equal(download.suggestedFilename(), 'aerolane-progress.json');
+    const file = await download.path();
+    await tapDrawn(page, 'root/ui_ts/btn_close');
+    await requestOk(page, { op: 'set', field: 'App.total_gold', value: 7 });
+    await requestOk(page, { op: 'prefs_set', key: 'total_gold', int: 7 });
+
+    const [chooser] = await Promise.all([
+      page.waitForEvent('filechooser'),
+      tapDrawn(page, 'root/ui_set/btn_import'),
+    ]);
+    await chooser.setFiles(file);
+    await page.waitForFunction(async () =>
+      JSON.parse(await window.aerolane.request('{"op":"get","field":"App.total_gold"}')).value !== 7);
+    assert.equal(await gold(), before);
+    await reloadGame(page);
+    assert.equal(await gold(), before);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
 
   test('a damaged store is moved aside and the game starts on a fresh one, saying so', async () => {
     const { context, page } = await freshGame({ clock: CLOCK });

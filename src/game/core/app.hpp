@@ -71,10 +71,14 @@ class App : public Component, public AdsListener {
     // Tells the player, through the tip popup, what the store reported (saves failing, a
     // backup restored); runs on every fixed step, and costs nothing when all is well.
     static void showStoreNotice();
-    // The whole progress to and from one file (settings); each returns the player's message.
-    // After an import the saved state is loaded again: the caller redraws its screen.
-    static std::string exportProgress(const std::string& file);
-    static std::string importProgress(const std::string& file);
+    // The whole progress to and from one file (settings): whether it worked, and the player's
+    // message. After an import the saved state is loaded again: the caller redraws its screen.
+    struct ProgressMessage {
+        bool ok;
+        std::string text;
+    };
+    static ProgressMessage exportProgress(const std::string& file);
+    static ProgressMessage importProgress(const std::string& file);
 
     // Screens.
     static Node* screenNode(ScreenId id);

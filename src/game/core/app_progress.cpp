@@ -19,16 +19,16 @@ void App::showStoreNotice() {
     }
 }
 
-std::string App::exportProgress(const std::string& file) {
+App::ProgressMessage App::exportProgress(const std::string& file) {
     std::string error = exportPrefs(Engine::get().prefs, file);
-    return error.empty() ? strings::text("store.exported", {file})
-                         : strings::text("store.export_failed", {error});
+    if (!error.empty()) return {false, strings::text("store.export_failed", {error})};
+    return {true, strings::text("store.exported", {file})};
 }
 
-std::string App::importProgress(const std::string& file) {
+App::ProgressMessage App::importProgress(const std::string& file) {
     std::string error = importPrefs(Engine::get().prefs, file);
-    if (!error.empty()) return strings::text("store.import_failed", {error});
+    if (!error.empty()) return {false, strings::text("store.import_failed", {error})};
     loadSaved();
     resetDay();
-    return strings::text("store.imported");
+    return {true, strings::text("store.imported")};
 }

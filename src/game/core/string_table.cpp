@@ -169,6 +169,8 @@ constexpr Entry TABLE[] = {
     {"result.new_best_distance", "新纪录! 本机最远距离", "New record: this plane's farthest"},
     {"result.new_best_gold", "新纪录! 单次最多金币", "New record: most gold in a flight"},
     {"result.watch", "观看回放", "Watch Again"},
+    {"settings.export", "导出进度", "Export"},
+    {"settings.import", "导入进度", "Import"},
     {"settings.options", "更多选项", "More Options"},
     {"settings.records", "飞行纪录", "Records"},
     {"settings.sound", "游戏音效", "Game sound"},
@@ -216,6 +218,8 @@ constexpr Entry TABLE[] = {
     {"store.import_failed", "导入失败，进度没有改变：{0}",
      "Import failed, progress unchanged: {0}"},
     {"store.imported", "进度已导入", "Progress imported"},
+    {"store.no_file", "存档不在文件中，无法导出或导入进度",
+     "These saves are not in a file: no progress to move"},
     {"store.restored", "存档文件已损坏，已恢复为 {0} 的备份，\n此后获得的进度已丢失。",
      "The save file was damaged: the backup of {0}\nis back in its place;\nprogress made since "
      "then is lost."},

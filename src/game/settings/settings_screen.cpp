@@ -7,7 +7,7 @@ Node& buildSettings(Node& root) {
     Node& s = kit::screen(root, "ui_set");
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
-    kit::image(s, "panel", "ui/panel_small", {0, 0}, {500, 420});
+    kit::image(s, "panel", "ui/panel_small", {0, -40}, {500, 500});
     kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
     kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
     auto sound = [&](const char* name, float x, int index) -> Node& {
@@ -20,7 +20,7 @@ Node& buildSettings(Node& root) {
     c.btn_on = &sound("btn_on", -110, 1);
     c.btn_off = &sound("btn_off", 110, 2);
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
-    // Side by side, both buttons fit inside the panel under the sound switch.
+    // Two rows of two under the sound switch, inside the panel.
     kit::button(
         s, "btn_options", "ui/btn_blue", {-112, -120},
         [&root] { root.find("ui_options")->get<UI_Options>()->open(); }, Say{"settings.options"},
@@ -29,5 +29,11 @@ Node& buildSettings(Node& root) {
     kit::button(
         s, "btn_records", "ui/btn_blue", {112, -120}, [&c] { c.btnRecords(); },
         Say{"settings.records"}, {210, 70}, 28);
+    kit::button(
+        s, "btn_export", "ui/btn_blue", {-112, -210}, [&c] { c.btnExport(); },
+        Say{"settings.export"}, {210, 70}, 28);
+    kit::button(
+        s, "btn_import", "ui/btn_blue", {112, -210}, [&c] { c.btnImport(); },
+        Say{"settings.import"}, {210, 70}, 28);
     return s;
 }

@@ -1,7 +1,10 @@
 #include "game/settings/ui_set.hpp"
 
+#include <filesystem>
+
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 
 void UI_Set::dealSound() {
     bool on = App::is_sound == 1;
@@ -36,4 +39,27 @@ void UI_Set::btnSet(int index) {
 
 void UI_Set::btnRecords() {
     App::open(ScreenId::ui_records);
+}
+
+void UI_Set::btnExport() {
+    if (progress_file.empty()) return App::makeTS(strings::text("store.no_file"));
+    // A file handed over only passes through: under its bare name in the working folder, the
+    // name the player receives it by and the one the message gives.
+    const std::string file =
+        hand_over ? std::filesystem::path(progress_file).filename().string() : progress_file;
+    App::ProgressMessage result = App::exportProgress(file);
+    App::makeTS(result.text);
+    if (result.ok && hand_over) hand_over(file);
+}
+
+void UI_Set::btnImport() {
+    if (pick_import) return pick_import();
+    if (progress_file.empty()) return App::makeTS(strings::text("store.no_file"));
+    importFrom(progress_file);
+}
+
+void UI_Set::importFrom(const std::string& file) {
+    App::ProgressMessage result = App::importProgress(file);
+    if (result.ok) App::open(ScreenId::ui_menu);
+    App::makeTS(result.text);
 }
