@@ -98,16 +98,16 @@ describe('flights watched again in the browser', { skip }, () => {
     await context.close();
   });
 
-  // The autopilot's flight 0 of seed 3 dies between 6 and 8 s of game time.
+  // The autopilot's flight 0 of seed 5 dies between 9 and 10 s of game time.
   const nativeFlights = [
-    { ended: 'by a death', maxSeconds: '8', death: 'enemy' },
-    { ended: 'by the time limit', maxSeconds: '6', death: 'time limit' },
+    { ended: 'by a death', maxSeconds: '10', death: 'enemy' },
+    { ended: 'by the time limit', maxSeconds: '8', death: 'time limit' },
   ];
   for (const c of nativeFlights) {
     test(`a flight aerolane-sim recorded, ended ${c.ended}, plays to the same end in the page`, async () => {
       const dir = mkdtempSync(join(tmpdir(), 'aerolane-web-replays-'));
       try {
-        const flights = spawnSync(SIM, ['autopilot', '--flights', '1', '--seed', '3', '--plane', '0',
+        const flights = spawnSync(SIM, ['autopilot', '--flights', '1', '--seed', '5', '--plane', '0',
           '--max-seconds', c.maxSeconds, '--replays', dir, '--jobs', '1'], { encoding: 'utf8' });
         assert.equal(flights.status, 0, flights.stderr);
         assert.deepEqual(JSON.parse(flights.stdout).deaths, { [c.death]: 1 });
