@@ -67,7 +67,7 @@ bool soakDesktop(SdlApp& app, double game_seconds, std::ostream& out) {
             kb.push_back(residentKb());
         }
     }
-    double slope = slopeAfterWarmUp(at, kb);
+    double slope = slopeAfterWarmUp(at, kb), later = slopeOfLaterHalf(at, kb);
     char line[128];
     std::snprintf(line, sizeof line, "%.0f s of game time, %lld flights, %lld frames\n",
                   static_cast<double>(frames) * Host::FRAME, flights, frames);
@@ -76,11 +76,14 @@ bool soakDesktop(SdlApp& app, double game_seconds, std::ostream& out) {
         std::snprintf(line, sizeof line, " %.1f", static_cast<double>(k) / 1024);
         out << line;
     }
-    std::snprintf(line, sizeof line, "\nafter the first minute: %+.0f KB per game hour\n", slope);
+    std::snprintf(line, sizeof line,
+                  "\nafter the first minute: %+.0f KB per game hour; over the later half (judged): "
+                  "%+.0f KB per game hour\n",
+                  slope, later);
     out << line << "live nodes at the end: " << host.engine().scene.liveNodes() << "\n";
-    if (kb.size() < 3) {
+    if (kb.size() < 6) {
         out << "too few samples for a trend\n";
         return true;
     }
-    return slope <= LIMIT_KB_PER_HOUR;
+    return later <= LIMIT_KB_PER_HOUR;
 }

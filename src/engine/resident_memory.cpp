@@ -45,18 +45,29 @@ void checkLeaksNow() {
 #endif
 }
 
-double slopeAfterWarmUp(const std::vector<double>& at, const std::vector<long long>& kb) {
-    if (kb.size() < 3 || at.size() != kb.size()) return 0;
-    auto n = static_cast<double>(kb.size() - 1);
+// The least-squares slope of the samples from `first` on.
+static double slopeFrom(const std::vector<double>& at, const std::vector<long long>& kb,
+                        size_t first) {
+    auto n = static_cast<double>(kb.size() - first);
     double mx = 0, my = 0;
-    for (size_t i = 1; i < kb.size(); ++i) {
+    for (size_t i = first; i < kb.size(); ++i) {
         mx += at[i] / n;
         my += static_cast<double>(kb[i]) / n;
     }
     double sxy = 0, sxx = 0;
-    for (size_t i = 1; i < kb.size(); ++i) {
+    for (size_t i = first; i < kb.size(); ++i) {
         sxy += (at[i] - mx) * (static_cast<double>(kb[i]) - my);
         sxx += (at[i] - mx) * (at[i] - mx);
     }
     return sxx > 0 ? sxy / sxx : 0;
+}
+
+double slopeAfterWarmUp(const std::vector<double>& at, const std::vector<long long>& kb) {
+    if (kb.size() < 3 || at.size() != kb.size()) return 0;
+    return slopeFrom(at, kb, 1);
+}
+
+double slopeOfLaterHalf(const std::vector<double>& at, const std::vector<long long>& kb) {
+    if (kb.size() < 6 || at.size() != kb.size()) return 0;
+    return slopeFrom(at, kb, kb.size() / 2);
 }

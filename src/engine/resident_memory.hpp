@@ -28,3 +28,7 @@ void checkLeaksNow();
 // process that leaks keeps growing and one that does not stays flat. 0 with fewer than three
 // samples.
 double slopeAfterWarmUp(const std::vector<double>& at, const std::vector<long long>& kb);
+// The same over the later half of the samples: a process that leaks keeps growing there too,
+// while memory taken once by a first use, even midway (a sound first played, the allocator's
+// heap stepping up once), leaves it flat. 0 with fewer than six samples.
+double slopeOfLaterHalf(const std::vector<double>& at, const std::vector<long long>& kb);
