@@ -26,16 +26,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A quiet game on a fixed seed and clock whose flights `recorder` records.
+HostOptions recordingOptions(FlightRecorder& recorder, unsigned seed) {
+    HostOptions o;
+    o.seed = seed;
+    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
+    o.keep_log = false;
+    o.recorder = &recorder;
+    return o;
+}
+
 // A flight flown at `fps` by a finger that weaves across the field, then quit from the pause
 // panel, as a desktop player at that refresh rate would; its recording.
 Replay flyAt(int fps, double seconds = 8) {
     std::optional<Replay> recorded;
     FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
-    HostOptions o;
-    o.seed = 21;
-    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
-    o.keep_log = false;
-    o.recorder = &recorder;
+    HostOptions o = recordingOptions(recorder, 21);
     Host host(o);
     EXPECT_TRUE(FlightScenario{}.start(host));
     const double step = 1.0 / fps;
@@ -142,11 +148,7 @@ TEST(Replay, LongIdleStretchesTakeAFewBytesAndComeBackWhole) {
 TEST(Replay, AFlightRelivedByAVideoPlaysBack) {
     std::optional<Replay> recorded;
     FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
-    HostOptions o;
-    o.seed = 8;
-    o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
-    o.keep_log = false;
-    o.recorder = &recorder;
+    HostOptions o = recordingOptions(recorder, 8);
     // The game ends before the replay plays: one game runs in a process at a time.
     {
         Host host(o, [] {
