@@ -115,33 +115,38 @@ ALL_DATA = [
     # Meteors fall 1600 (from 700 to -900); the plane sits near -400, 1100 below the
     # start.  The 1.8 s warning is what a player dodges by; the fall is quick (a rock
     # reaches the plane 0.5 to 0.7 s after it shows), so a column under a warning is left
-    # in time or not at all, and a rock that is seen coming is already there.
+    # in time or not at all, and a rock that is seen coming is already there.  Past 20000
+    # the rock is a strike of lightning: only the warning tells where it lands.
     ("meteor_fall_to_5000", 1.0),
     ("meteor_fall_to_10000", 1.0),
     ("meteor_fall_to_15000", 0.9),
     ("meteor_fall_to_20000", 0.8),
-    ("meteor_fall_beyond", 0.7),
+    ("meteor_fall_beyond", 0.18),
     # Meteors take every hit point, so none come in the first 2000: a new player's
     # first flights end by enemies, which teach the game, not by one unlucky column.
-    # The first single meteor comes 6 s after 2000 (about 2450).
+    # From there the sky is never quiet for long: a strike stops the timers while it
+    # lasts (1.8 s of warning and the first rock's fall), so a strike comes every 2 to 5 s.
     ("meteor1_from", 2000),
-    ("meteor1_period", 6.0),
-    # Three meteors from 3000, five from 5000; a larger strike restarts the smaller
+    ("meteor1_period", 2.0),
+    # Three meteors from 4000, five from 6000; a larger strike restarts the smaller
     # timers, so they never pile up.  The five-meteor strike covers every column, one
-    # after another, and is dodged only by moving into a column its rock has passed:
-    # it is the strike that kills, so planes at level 1 meet it too.
-    ("meteor3_from", 3000),
-    ("meteor3_period", 9.0),
-    ("meteor5_from", 5000),
-    ("meteor5_period", 11.0),
+    # after another, and is dodged only by moving into a column its rock has passed.
+    # It comes after the level-1 planes' usual end (about 4500) and before the pilots'
+    # planes meet their enemies' wall, so it is what ends most long flights; a plane at
+    # level 1 that flies on meets it too.
+    ("meteor3_from", 4000),
+    ("meteor3_period", 1.5),
+    ("meteor5_from", 6000),
+    ("meteor5_period", 2.0),
     # Waves and falls are tuned together: the gap between two waves (fall speed times
     # wave interval) stays near 400 at level 1 and 350 at the cap, so the plane always
     # has the same room to change lane, only less time.
     ("wave_interval", WAVE_INTERVAL),
     ("level_cap_distance", LEVEL_CAP_DISTANCE),
-    # Kind 9 hardens by one hit point per distance past 20000; the lane of kind 0 that
-    # every wave keeps stays the way through, so only the long runs feel it.
-    ("kind9_harden_from", 20000),
+    # Kind 9 hardens by one hit point per distance past 40000; the lane of kind 0 that
+    # every wave keeps stays the way through, so only a full build feels it: with
+    # meteors that far it is the wall that keeps its flights within a few minutes.
+    ("kind9_harden_from", 40000),
     ("unused14", 0),
     ("kind9_harden_step", 500),
     ("fall_time", FALL_TIME),
@@ -233,7 +238,7 @@ PICKUPS = [
 # ---------------------------------------------------------------------------------------
 
 EXTRA_LIFE_HP = 1  # plane 1 comes back with 1 hit point, as many as it has
-DOUBLE_FIRE_BONUS = 15  # plane 2: +15 per bullet is 16x a new plane, near a level-40 one
+DOUBLE_FIRE_BONUS = 8  # plane 2: +8 per bullet is 5x a new plane in double fire, near a level-20 one
 RAMPAGE_COOLDOWN = 30  # plane 4: a third of the time shielded without pilot 5
 STURDY_HP = 5  # plane 3: as many hit points as plane 4, its strength at every level
 SKILLS = [
@@ -276,10 +281,11 @@ class Plane:
 # points, its skill and its gold bonus.  Bought in price order they must fly farther in
 # that order at the same level.  Meteors take every hit point, so against them a plane's
 # hit points count for nothing and plane 1's relive counts for a life: plane 1 has 1 of
-# its own; plane 2's double fire kills what no other plane at its level can, so it has 2;
-# plane 3 has no skill in flight and the most hit points (5).  At level 1 the three are
-# close: a hit point moves the median by about a tenth, and so does 10 on the double fire.  Attack per level x cap is the hangar's maximum
-# attack; plane 4 reaches 64000 of the bar's 65000.
+# its own; plane 2 has plane 0's 3 and a double fire that kills what no other plane at
+# its level can; plane 3 has no skill in flight and the most hit points (5).  At level 1
+# the three are close: a hit point moves the median by about a tenth, and so do a few
+# points on the double fire.  Attack per level x cap is the hangar's maximum attack;
+# plane 4 reaches 64000 of the bar's 65000.
 #
 # Levelling to the cap costs cost x cap x (cap - 1) / 2: 39000, 85750, 177000, 313950
 # and 505600 gold.  The 2000 starting gold takes plane 0 to level 9 at once (damage 9),
@@ -287,7 +293,7 @@ class Plane:
 PLANES = [
     Plane("疾风", "入门战机，轻快灵活，适合新手熟悉航线", 3, 40, 1, 0, GOLD, 300, 50, "x", 0),
     Plane("雷霆", "坠毁时可原地重生一次，容错更高", 1, 50, 2, 20000, GOLD, 400, 70, "1", 5),
-    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 2, 60, 3, 60000, GOLD, 500, 100, "2", 10),
+    Plane("烈焰", "拾取双发火力时每发子弹伤害大增", 3, 60, 3, 60000, GOLD, 500, 100, "2", 10),
     Plane("苍穹", "机身坚固，生命更多，金币收益更高", STURDY_HP, 70, 4, 400, DIAMOND, 650, 130, "3", 15),
     Plane("天罚", "常驻双发，可发动暴走技能无敌横扫全场", 5, 80, 5, 1000, DIAMOND, 800, 160, "4|5", 20),
 ]
@@ -333,12 +339,14 @@ PILOT_SKILL_ROWS = [
     ("item1_power", "赤羽:炸弹威力%", "炸弹威力+/%", per_star(5, 5)),
     ("gold_bonus", "星澜:金币加成%", "结算金币+/%", per_star(4, 4)),
     ("wingman", "墨影:仅显示", "僚机协同+/%", per_star(2, 2)),
-    ("attack_bonus", "青鸾:攻击加成%", "子弹伤害+/%", per_star(5, 5)),
-    # Replaces plane 4's 30 s cooldown; at ten stars the 10 s shield is up about half the
-    # time.  Past ten stars it falls slowly: at 14 s a full build was shielded almost always
-    # and flew for twelve minutes.
+    # 10 % a star: meteors end most long flights, and a pilot who only adds damage has to
+    # clear the lanes a strike drives the plane into; at 5 % a star she made no difference.
+    ("attack_bonus", "青鸾:攻击加成%", "子弹伤害+/%", per_star(10, 10)),
+    # Replaces plane 4's 30 s cooldown; at ten stars (17 s) the 10 s shield, which meteors
+    # cannot pass, is up more than half the time.  Past ten stars it falls slowly: at 14 s a
+    # full build was shielded almost always and flew for twelve minutes.
     ("skill_cooldown", "金翎:暴走冷却秒", "暴走冷却/秒",
-     per_star(28, -1)[:10] + [19, 18, 18, 17, 17]),
+     [28, 26, 25, 24, 22, 21, 20, 19, 18, 17, 17, 16, 16, 15, 15]),
 ]
 
 # ---------------------------------------------------------------------------------------
