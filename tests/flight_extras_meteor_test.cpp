@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "flight_extras_fixture.hpp"
 #include "game/core/app.hpp"
@@ -15,7 +16,8 @@ struct ScheduleCase {
 class FlightExtrasMeteorSchedule : public FlightExtrasTest,
                                    public ::testing::WithParamInterface<ScheduleCase> {};
 
-// Periods 24 / 16 / 12 s from 10000 / 5000 / 2000 of distance in the shipped table.
+// Each timer stands past or short of its period in the shipped table, as its case needs; 12000
+// is past every strike's distance.
 TEST_P(FlightExtrasMeteorSchedule, ALargerStrikeRestartsTheSmallerTimersOnly) {
     startQuietFlight();
     const ScheduleCase& c = GetParam();
@@ -91,6 +93,30 @@ TEST_P(FlightExtrasMeteorFall, FallTimeComesFromTheDistanceBand) {
 INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasMeteorFall,
                          ::testing::Values(FallCase{5000, 2.5f}, FallCase{5001, 2.3f},
                                            FallCase{20000, 1.9f}, FallCase{20001, 1.7f}));
+
+// A rock's fall is drawn at each frame and meets the plane only at the fixed steps, so a rock
+// that falls too fast passes a plane it touches between two looks. The last band has the
+// fastest fall of the shipped tables; the plane stands under the rock's middle, under its
+// side, and with its wingtip under the rock's edge, and the rock starts at each phase of the
+// 60 Hz frames against the 50 Hz steps.
+class FlightExtrasMeteorContact : public FlightExtrasTest,
+                                  public ::testing::WithParamInterface<std::tuple<float, int>> {};
+
+TEST_P(FlightExtrasMeteorContact, TheFastestRockHitsAPlaneItTouches) {
+    auto [offset, phase] = GetParam();
+    startQuietFlight();
+    UI_Game::ys_state = true;
+    UI_Game::role_move_distance = 25000;
+    game().sp_role->pos.x = offset;
+    for (int i = 0; i < phase; ++i) eng().frame(1.0 / 60);
+    call("UI_Game.addYunShi", {0, 700});
+    for (int i = 0; i < 60; ++i) eng().frame(1.0 / 60);
+    EXPECT_EQ(UI_Game::role_hp, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlightExtras, FlightExtrasMeteorContact,
+                         ::testing::Combine(::testing::Values(0.f, 40.f, 75.f),
+                                            ::testing::Range(0, 6)));
 
 TEST_F(FlightExtrasTest, FlightExtrasMeteorEndingItsFallLetsTheSchedulesRunAgain) {
     startQuietFlight();

@@ -109,19 +109,26 @@ WAVE_INTERVAL = 1.6  # seconds, minus 0.06 per level: 1.54 s at level 1, 0.7 s a
 FALL_TIME = 6.0  # seconds for an enemy to fall 1500 ...
 FALL_TIME_PER_LEVEL = 0.2  # ... minus this per level: 5.8 s at level 1, 3.0 s at 15
 VOLLEY_INTERVAL = 0.11  # the counter fires on the first 0.02 s step at or past this
+# A rock's fall is drawn frame by frame (60 a second) and meets the plane only at the
+# 0.02 s steps, so two frames can pass between two looks.  Falling 1600 in 0.4 s it moves
+# at most 133 between them, and misses about one contact in 500 (the rock's very edge on
+# the plane's); at 0.3 s it missed 1.6 % of them and at 0.18 s 15 %, rocks flying through
+# a plane they plainly touched.
+MIN_METEOR_FALL = 0.4
 RAMPAGE_SECONDS = 8.0
 
 ALL_DATA = [
     # Meteors fall 1600 (from 700 to -900); the plane sits near -400, 1100 below the
     # start.  The 1.8 s warning is what a player dodges by; the fall is quick (a rock
     # reaches the plane 0.5 to 0.7 s after it shows), so a column under a warning is left
-    # in time or not at all, and a rock that is seen coming is already there.  Past 20000
-    # the rock is a strike of lightning: only the warning tells where it lands.
+    # in time or not at all, and a rock that is seen coming is already there.  Past 15000
+    # the rock falls as fast as the plane can still be hit by it (MIN_METEOR_FALL): there
+    # it is on the plane 0.3 s after it shows, and only the warning tells where it lands.
     ("meteor_fall_to_5000", 1.0),
     ("meteor_fall_to_10000", 1.0),
     ("meteor_fall_to_15000", 0.9),
-    ("meteor_fall_to_20000", 0.8),
-    ("meteor_fall_beyond", 0.18),
+    ("meteor_fall_to_20000", 0.4),
+    ("meteor_fall_beyond", 0.4),
     # Meteors take every hit point, so none come in the first 2000: a new player's
     # first flights end by enemies, which teach the game, not by one unlucky column.
     # From there the sky is never quiet for long: a strike stops the timers while it
@@ -143,10 +150,9 @@ ALL_DATA = [
     # has the same room to change lane, only less time.
     ("wave_interval", WAVE_INTERVAL),
     ("level_cap_distance", LEVEL_CAP_DISTANCE),
-    # Kind 9 hardens by one hit point per distance past 40000; the lane of kind 0 that
-    # every wave keeps stays the way through, so only a full build feels it: with
-    # meteors that far it is the wall that keeps its flights within a few minutes.
-    ("kind9_harden_from", 40000),
+    # Kind 9 hardens by one hit point per distance past 20000; the lane of kind 0 that
+    # every wave keeps stays the way through, so only the long runs feel it.
+    ("kind9_harden_from", 20000),
     ("unused14", 0),
     ("kind9_harden_step", 500),
     ("fall_time", FALL_TIME),
@@ -497,6 +503,9 @@ def check_rules():
     require(FALL_TIME - FALL_TIME_PER_LEVEL * cap_level >= 2.5,
             "enemies fall in under 2.5 s at the level cap")
     require(WAVE_INTERVAL - 0.06 * cap_level > 0.3, "waves overlap at the level cap")
+    falls = [v for label, v in ALL_DATA if label.startswith("meteor_fall_")]
+    require(len(falls) == 5 and min(falls) >= MIN_METEOR_FALL,
+            f"a meteor that falls in under {MIN_METEOR_FALL} s passes through the plane")
     require(values["free_box_gold_min"] <= values["free_box_gold_max"], "free box prize range")
     require(values["free_box_jackpot_draw_min"] >= 1, "jackpot draw 0 would never pay")
     require(len(ENEMY_HP) == 10 and ENEMY_HP == sorted(ENEMY_HP), "enemy hit points must rise")
