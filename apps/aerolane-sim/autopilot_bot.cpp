@@ -201,15 +201,9 @@ class Bot {
         for (const DrawItem& item : draws_) {
             if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
             if (item.color().a <= INVISIBLE_ALPHA) continue;
-            float w = item.size.x / 2, h = item.size.y / 2;
-            Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-            for (Vec2 corner : {Vec2{-w, -h}, Vec2{w, -h}, Vec2{-w, h}, Vec2{w, h}}) {
-                Vec2 c = item.world.apply(corner);
-                lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-                hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-            }
-            if (hi.x < -DESIGN_W / 2 || lo.x > DESIGN_W / 2 || hi.y < -DESIGN_H / 2 ||
-                lo.y > DESIGN_H / 2)
+            // On screen when it reaches the screen, its edge on the screen's edge included.
+            Rect box = pixelBounds(View{}, item.world, centred(item.size));
+            if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
                 continue;
             for (const Node* n = item.node; n && n->parent(); n = n->parent())
                 if (std::find(std::begin(layers), std::end(layers), n->parent()) !=

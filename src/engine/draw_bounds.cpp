@@ -18,18 +18,8 @@ constexpr float SLIVER = 0.01f;
 // The design screen: one pixel per design unit.
 const View DESIGN;
 
-// The smallest rect holding `box` and the point `p`.
-Rect spanning(const Rect& box, Vec2 p) {
-    float l = std::min(box.x, p.x), t = std::min(box.y, p.y);
-    return {l, t, std::max(box.right(), p.x) - l, std::max(box.bottom(), p.y) - t};
-}
-
 Rect boundsOf(const Affine& m, const LocalQuad& q) {
-    Vec2 first = DESIGN.toPixels(m.apply({q.x0, q.y0}));
-    Rect box{first.x, first.y, 0, 0};
-    for (Vec2 corner : {Vec2{q.x1, q.y0}, Vec2{q.x0, q.y1}, Vec2{q.x1, q.y1}})
-        box = spanning(box, DESIGN.toPixels(m.apply(corner)));
-    return box;
+    return pixelBounds(DESIGN, m, q);
 }
 
 // Where an effect's shapes land, leaving out those too faint to draw.
@@ -133,14 +123,13 @@ Rect textInk(const DrawItem& item, ArtMeasure& art) {
 
 DrawBounds drawBounds(const DrawItem& item, const SpriteCatalog& sprites, ArtMeasure& art) {
     DrawBounds out;
-    float w = item.size.x / 2, h = item.size.y / 2;
     switch (item.kind) {
         case DrawKind::Sprite:
-            out.rect = boundsOf(item.world, {-w, -h, w, h});
+            out.rect = boundsOf(item.world, centred(item.size));
             out.opaque = opaqueOf(item, sprites, art);
             break;
         case DrawKind::Fill:
-            out.rect = boundsOf(item.world, {-w, -h, w, h});
+            out.rect = boundsOf(item.world, centred(item.size));
             if (item.image->fill < 1) out.clip = fillPart(item);
             break;
         case DrawKind::Text:

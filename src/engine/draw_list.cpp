@@ -150,6 +150,19 @@ void paintEffect(EffectCanvas& canvas, const DrawItem& item, const View& view) {
         drawClipEffect(canvas, item.clip->clip, f);
 }
 
+Rect spanning(const Rect& box, Vec2 p) {
+    float l = std::min(box.x, p.x), t = std::min(box.y, p.y);
+    return {l, t, std::max(box.right(), p.x) - l, std::max(box.bottom(), p.y) - t};
+}
+
+Rect pixelBounds(const View& view, const Affine& m, const LocalQuad& q) {
+    Vec2 first = view.toPixels(m.apply({q.x0, q.y0}));
+    Rect box{first.x, first.y, 0, 0};
+    for (Vec2 corner : {Vec2{q.x1, q.y0}, Vec2{q.x0, q.y1}, Vec2{q.x1, q.y1}})
+        box = spanning(box, view.toPixels(m.apply(corner)));
+    return box;
+}
+
 SliceGrid sliceGrid(Vec2 size, int slice, Vec2 texture_px) {
     float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
     float b = std::min({static_cast<float>(slice), size.x / 2, size.y / 2});

@@ -51,6 +51,15 @@ void paintEffect(EffectCanvas& canvas, const DrawItem& item, const View& view);
 struct LocalQuad {
     float x0, y0, x1, y1;
 };
+// The rect of `size` centred on the frame's origin.
+inline LocalQuad centred(Vec2 size) {
+    return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
+// The output pixels `q` on the frame `m` spans, shown through `view` (upright: its corners'
+// bounds).
+Rect pixelBounds(const View& view, const Affine& m, const LocalQuad& q);
+// The smallest rect holding `box` and the point `p`.
+Rect spanning(const Rect& box, Vec2 p);
 
 // Nine slices of a sprite of `texture_px` pixels drawn over `size` with a border of `slice`
 // sprite pixels: the corners keep their size (shrunk to fit a small rect), the edges and the

@@ -36,23 +36,8 @@ const AtlasRegion* SceneRenderer::region(Engine& eng, std::string_view path) {
     return sprites_.get(std::string(path), eng.sprites, eng.log);
 }
 
-// The output pixels a local rect of `size` centred on the frame's origin spans.
-static Rect pixelBox(const View& view, const Affine& m, Vec2 size) {
-    float x0 = -size.x / 2, y0 = -size.y / 2, x1 = size.x / 2, y1 = size.y / 2;
-    Vec2 first = view.toPixels(m.apply({x0, y1}));
-    float l = first.x, t = first.y, r = first.x, b = first.y;
-    for (Vec2 corner : {Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}}) {
-        Vec2 p = view.toPixels(m.apply(corner));
-        l = std::min(l, p.x);
-        t = std::min(t, p.y);
-        r = std::max(r, p.x);
-        b = std::max(b, p.y);
-    }
-    return {l, t, r - l, b - t};
-}
-
 bool SceneRenderer::offScreen(const View& view, const Affine& m, Vec2 size) const {
-    return !pixelBox(view, m, size).overlaps(batch_.bounds());
+    return !pixelBounds(view, m, centred(size)).overlaps(batch_.bounds());
 }
 
 size_t SceneRenderer::firstSeen(Engine& eng, const View& view) {
@@ -60,7 +45,7 @@ size_t SceneRenderer::firstSeen(Engine& eng, const View& view) {
         const DrawItem& item = items_[i];
         if (item.kind != DrawKind::Sprite || (item.image && item.image->slice > 0)) continue;
         if (item.world.b != 0 || item.world.c != 0 || toSdl(item.color()).a != 255) continue;
-        if (!batch_.paintsAll(pixelBox(view, item.world, item.size))) continue;
+        if (!batch_.paintsAll(pixelBounds(view, item.world, centred(item.size)))) continue;
         // Drawn in any case, as nothing after it covers the output.
         const AtlasRegion* reg = region(eng, item.sprite);
         if (reg && reg->opaque) return i;
