@@ -189,11 +189,11 @@ TEST_F(SettingsTest, SwitchingSoundActsOnTheMenuMusicAndIsSaved) {
     sim({{"op", "sounds"}});
     call("UI_Set.btnSet", {2});
     EXPECT_EQ(sim({{"op", "sounds"}})["sounds"],
-              json::parse(R"([{"source":"as_menu","op":"stop"}])"));
+              json::parse(R"([{"source":"as_menu","op":"stop","category":"music","gain":1.0}])"));
     EXPECT_EQ(sim({{"op", "prefs"}})["prefs"]["is_sound"], 0);
     call("UI_Set.btnSet", {1});
     EXPECT_EQ(sim({{"op", "sounds"}})["sounds"],
-              json::parse(R"([{"source":"as_menu","op":"play"}])"));
+              json::parse(R"([{"source":"as_menu","op":"play","category":"music","gain":1.0}])"));
     call("UI_Set.btnSet", {0});
     EXPECT_FALSE(node("App.ui_set")["shown"]);
     EXPECT_TRUE(node("App.ui_menu")["shown"]);

@@ -436,7 +436,11 @@ json SimSession::op(const std::string& name, const json& req) {
     if (name == "sounds") {
         onlyFields(req, {});
         json list = json::array();
-        for (auto& e : audio_->take()) list.push_back({{"source", e.source}, {"op", e.op}});
+        for (auto& e : audio_->take())
+            list.push_back({{"source", e.source},
+                            {"op", e.op},
+                            {"category", categoryName(e.category)},
+                            {"gain", e.gain}});
         return {{"sounds", list}};
     }
     if (name == "log") {

@@ -4,6 +4,12 @@
 
 class AudioSource;
 
+// What a sound is to the mix: music plays as the one stream, the others as effects; each
+// category has its own level in the game's mix table.
+enum class SoundCategory { Music, Interface, Frequent, Big, Alert };
+inline constexpr int SOUND_CATEGORIES = 5;
+const char* categoryName(SoundCategory category);
+
 // What the backend does with a source: the headless one records, the desktop one plays.
 class AudioBackend {
   public:
@@ -21,8 +27,15 @@ class AudioSource {
     std::string clip;  // file stem under assets/audio, e.g. "get_coin"
     bool loop = false;
     float volume = 1.f;
-    bool playing = false;  // kept by the backend
+    SoundCategory category = SoundCategory::Frequent;
+    float gain = 1.f;          // the mix's level for the category, set by the game
+    bool ducks_music = false;  // the music steps back while this sound plays
+    bool playing = false;      // kept by the backend
 
     void play();
     void stop();
+    // What the player hears of it: own volume, the category's level and the player's volume.
+    float effectiveGain(float music_mix, float effects_mix) const {
+        return volume * gain * (category == SoundCategory::Music ? music_mix : effects_mix);
+    }
 };

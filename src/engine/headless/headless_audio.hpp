@@ -11,6 +11,8 @@ class HeadlessAudio : public AudioBackend {
     struct Event {
         std::string source;
         std::string op;  // "play" or "stop"
+        SoundCategory category = SoundCategory::Frequent;
+        float gain = 0;  // what the player hears of it then, 0 to 1
     };
     void play(AudioSource& s) override;
     void stop(AudioSource& s) override;

@@ -1,19 +1,52 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 
 Mixer::Mixer(std::string audio_dir, Log& log) : dir_(std::move(audio_dir)), log_(log) {
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(rate_, AUDIO_F32SYS, channels_, 1024) != 0) {
         log_.warn(std::string("no sound: ") + Mix_GetError());
         return;
     }
     open_ = true;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
     Mix_AllocateChannels(24);
+    if (format == AUDIO_F32SYS) limiter_ = std::make_unique<Limiter>(rate_, channels_);
+    Mix_SetPostMix(&Mixer::postMix, this);
+}
+
+void Mixer::postMix(void* self, Uint8* stream, int bytes) {
+    auto& m = *static_cast<Mixer*>(self);
+    if (!m.limiter_) return;
+    auto frames =
+        static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(m.channels_);
+    m.limiter_->process(reinterpret_cast<float*>(stream), frames);
+    m.frames_mixed_ += static_cast<long long>(frames);
+    double now = static_cast<double>(m.frames_mixed_) / m.rate_;
+    if (double hold = m.duck_request_.exchange(0); hold > 0) m.duck_.trigger(now, hold);
+    // Takes effect from the next buffer, some 23 ms on: soon enough for a swell.
+    Mix_VolumeMusic(static_cast<int>(
+        std::clamp(m.music_volume_.load() * m.duck_.level(now), 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+double Mixer::seconds(const Mix_Chunk& chunk) const {
+    int bytes_per_frame = channels_ * (limiter_ ? 4 : 2);
+    return static_cast<double>(chunk.alen) / bytes_per_frame / rate_;
+}
+
+void Mixer::setMusicVolume(float volume) {
+    music_volume_ = volume;
+    if (!limiter_) Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void Mixer::duckMusic(double hold_seconds) {
+    double asked = duck_request_.load();
+    while (asked < hold_seconds && !duck_request_.compare_exchange_weak(asked, hold_seconds)) {
+    }
 }
 
 Mixer::~Mixer() {
@@ -58,11 +91,6 @@ Mix_Music* Mixer::music(const std::string& clip) {
     return tracks_.emplace(clip, std::move(t)).first->second.music;
 }
 
-bool SdlAudio::isMusic(const AudioSource& s) {
-    if (s.loop || s.clip == "menu") return true;
-    return s.clip.size() == 5 && s.clip.rfind("game", 0) == 0 && std::isdigit(s.clip[4]);
-}
-
 SdlAudio::~SdlAudio() {
     // The sources go with this engine; so do their sounds.
     if (!mixer_.open()) return;
@@ -70,23 +98,24 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
 }
 
-static int mixed(float volume, float mix) {
-    return static_cast<int>(std::clamp(volume * mix, 0.f, 1.f) * MIX_MAX_VOLUME);
+static int mixed(float gain, float mix) {
+    return static_cast<int>(std::clamp(gain * mix, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
 void SdlAudio::play(AudioSource& s) {
     s.playing = true;
-    if (isMusic(s)) {
+    if (s.category == SoundCategory::Music) {
         if (Mix_Music* m = mixer_.music(s.clip)) {
-            Mix_VolumeMusic(mixed(s.volume, music_mix_));
+            music_gain_ = s.volume * s.gain;
+            mixer_.setMusicVolume(music_gain_ * music_mix_);
             Mix_PlayMusic(m, -1);
             music_owner_ = &s;
-            music_volume_ = s.volume;
         }
         return;
     }
     Mix_Chunk* c = mixer_.chunk(s.clip);
     if (!c) return;
+    if (s.ducks_music) mixer_.duckMusic(mixer_.seconds(*c));
     // A source plays one sound at a time: played again, it starts over on its own channel
     // instead of stacking (a strike's five sirens would sound as one loud chord).
     int own = -1;
@@ -95,18 +124,19 @@ void SdlAudio::play(AudioSource& s) {
         own = it->second.channel;
     int ch = Mix_PlayChannel(own, c, 0);
     if (ch < 0) return;
-    Mix_Volume(ch, mixed(s.volume, effects_mix_));
+    float gain = s.volume * s.gain;
+    Mix_Volume(ch, mixed(gain, effects_mix_));
     // A channel plays one sound at a time: whatever it played before has ended.
     std::erase_if(channels_, [ch](const auto& entry) { return entry.second.channel == ch; });
-    channels_[&s] = {ch, s.volume};
+    channels_[&s] = {ch, gain};
 }
 
 void SdlAudio::setMix(float music, float effects) {
     music_mix_ = music;
     effects_mix_ = effects;
     if (!mixer_.open()) return;
-    if (music_owner_) Mix_VolumeMusic(mixed(music_volume_, music_mix_));
-    for (auto& [source, c] : channels_) Mix_Volume(c.channel, mixed(c.volume, effects_mix_));
+    if (music_owner_) mixer_.setMusicVolume(music_gain_ * music_mix_);
+    for (auto& [source, c] : channels_) Mix_Volume(c.channel, mixed(c.gain, effects_mix_));
 }
 
 void SdlAudio::stop(AudioSource& s) {

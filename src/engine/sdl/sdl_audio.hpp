@@ -2,11 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio.hpp"
+#include "engine/audio_mix.hpp"
 
 class Log;
 
@@ -21,12 +23,27 @@ class Mixer {
     bool open() const { return open_; }
     Mix_Chunk* chunk(const std::string& clip);
     Mix_Music* music(const std::string& clip);
+    double seconds(const Mix_Chunk& chunk) const;
+
+    // The music's level as set by the game; the duck sets the stream's volume under it, in
+    // the audio thread, which only these atomics reach.
+    void setMusicVolume(float volume);
+    void duckMusic(double hold_seconds);
 
   private:
+    static void postMix(void* self, Uint8* stream, int bytes);
     std::string read(const std::string& clip);
     std::string dir_;
     Log& log_;
     bool open_ = false;
+    int rate_ = 44100, channels_ = 2;
+    // Mixing in floats lets the sum of loud sounds run past full scale until the limiter
+    // brings it back, instead of clipping at every addition.
+    std::unique_ptr<Limiter> limiter_;
+    MusicDuck duck_;  // the audio thread's own, on the clock of the frames it mixed
+    long long frames_mixed_ = 0;
+    std::atomic<float> music_volume_ = 1;
+    std::atomic<double> duck_request_ = 0;  // the longest hold asked since the last buffer
     std::map<std::string, Mix_Chunk*> chunks_;
     // A music stream reads its bytes while it plays, so they stay here.
     struct Track {
@@ -46,16 +63,14 @@ class SdlAudio : public AudioBackend {
     void stop(AudioSource& s) override;
     void setMix(float music, float effects) override;
 
-    static bool isMusic(const AudioSource& s);
-
   private:
     Mixer& mixer_;
     // Sources are only compared, never reached through these: they may have died.
     const AudioSource* music_owner_ = nullptr;
-    float music_volume_ = 1;  // the owner's own volume
+    float music_gain_ = 1;  // the owner's own volume and level in the mix
     struct Channel {
         int channel;
-        float volume;  // the source's own volume
+        float gain;  // the source's own volume and level in the mix
     };
     std::map<const AudioSource*, Channel> channels_;
     float music_mix_ = 1, effects_mix_ = 1;

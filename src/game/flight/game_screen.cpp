@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/core/sound_mix.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/core/volume_row.hpp"
 #include "game/flight/boss_hud.hpp"
@@ -54,13 +55,8 @@ void cooldown(Node& button, UI_Game& c) {
 }
 
 AudioSource* sound(Node& holder, const std::string& name, const std::string& clip,
-                   bool loop = false) {
-    Node& n = holder.addChild(name);
-    n.audio = std::make_unique<AudioSource>();
-    n.audio->name = name;
-    n.audio->clip = clip;
-    n.audio->loop = loop;
-    return n.audio.get();
+                   SoundCategory category) {
+    return &attachSound(holder.addChild(name), name, clip, category);
 }
 
 void buildPlane(Node& s, UI_Game& c) {
@@ -189,24 +185,24 @@ void buildPanels(Node& s, UI_Game& c) {
 
 void buildSounds(Node& s, UI_Game& c) {
     Node& holder = kit::group(s, "audio");
-    c.as_alert_big = sound(holder, "as_alert_big", "alert_big");
-    c.as_meteor = sound(holder, "as_meteor", "meteor");
-    c.as_cc_ready = sound(holder, "as_cc_ready", "cc_ready");
-    c.as_cc_sound = sound(holder, "as_cc_sound", "cc_sound");
-    c.as_mon_die = sound(holder, "as_mon_die", "mon_die");
-    c.as_get_coin = sound(holder, "as_get_coin", "get_coin");
-    c.as_role_dead = sound(holder, "as_role_dead", "role_dead");
-    c.as_bomb00 = sound(holder, "as_bomb00", "bomb00");
+    c.as_alert_big = sound(holder, "as_alert_big", "alert_big", SoundCategory::Alert);
+    c.as_meteor = sound(holder, "as_meteor", "meteor", SoundCategory::Frequent);
+    c.as_cc_ready = sound(holder, "as_cc_ready", "cc_ready", SoundCategory::Alert);
+    c.as_cc_sound = sound(holder, "as_cc_sound", "cc_sound", SoundCategory::Big);
+    c.as_mon_die = sound(holder, "as_mon_die", "mon_die", SoundCategory::Frequent);
+    c.as_get_coin = sound(holder, "as_get_coin", "get_coin", SoundCategory::Frequent);
+    c.as_role_dead = sound(holder, "as_role_dead", "role_dead", SoundCategory::Big);
+    c.as_bomb00 = sound(holder, "as_bomb00", "bomb00", SoundCategory::Big);
     for (int i = 0; i < UI_Game::GAME_TRACKS; ++i)
-        c.as_game[i] =
-            sound(holder, "as_game[" + std::to_string(i) + "]", "game" + std::to_string(i), true);
-    c.as_can_dead = sound(holder, "as_can_dead", "can_dead");
-    c.as_get_item = sound(holder, "as_get_item", "get_item");
-    c.as_get_bs = sound(holder, "as_get_bs", "get_bs");
-    c.as_diyu_chuxian = sound(holder, "as_diyu_chuxian", "diyu_chuxian");
-    c.as_diyu_bullet = sound(holder, "as_diyu_bullet", "diyu_bullet");
-    c.as_enemy_bomb = sound(holder, "as_enemy_bomb", "enemy_bomb");
-    c.as_box_dead = sound(holder, "as_box_dead", "box_dead");
+        c.as_game[i] = sound(holder, "as_game[" + std::to_string(i) + "]",
+                             "game" + std::to_string(i), SoundCategory::Music);
+    c.as_can_dead = sound(holder, "as_can_dead", "can_dead", SoundCategory::Big);
+    c.as_get_item = sound(holder, "as_get_item", "get_item", SoundCategory::Frequent);
+    c.as_get_bs = sound(holder, "as_get_bs", "get_bs", SoundCategory::Frequent);
+    c.as_diyu_chuxian = sound(holder, "as_diyu_chuxian", "diyu_chuxian", SoundCategory::Big);
+    c.as_diyu_bullet = sound(holder, "as_diyu_bullet", "diyu_bullet", SoundCategory::Frequent);
+    c.as_enemy_bomb = sound(holder, "as_enemy_bomb", "enemy_bomb", SoundCategory::Frequent);
+    c.as_box_dead = sound(holder, "as_box_dead", "box_dead", SoundCategory::Frequent);
 }
 
 }  // namespace

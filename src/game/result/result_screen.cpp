@@ -1,4 +1,5 @@
 #include "game/result/result_screen.hpp"
+#include "game/core/sound_mix.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/result/ui_result.hpp"
 #include "game/result/ui_result_box.hpp"
@@ -27,10 +28,8 @@ Node& buildResultScreen(Node& root) {
 
     c.img_new_best = &kit::image(s, "img_new_best", "ui/new_best", {0, 80});
     kit::text(*c.img_new_best, "txt", Say{"result.new_best"}, {0, 4}, 32, kit::WHITE, {400, 44});
-    c.img_new_best->audio = std::make_unique<AudioSource>();
-    c.as_new_best = c.img_new_best->audio.get();
-    c.as_new_best->name = "as_new_best";
-    c.as_new_best->clip = "new_best";
+    c.as_new_best =
+        &attachSound(*c.img_new_best, "as_new_best", "new_best", SoundCategory::Interface);
     c.img_new_best->setShown(false);
 
     c.btn_watch = &kit::button(

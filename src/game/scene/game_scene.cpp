@@ -4,6 +4,7 @@
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/boot_screens.hpp"
+#include "game/core/sound_mix.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/flight_overlays.hpp"
 #include "game/flight/flight_templates.hpp"
@@ -46,15 +47,9 @@ App& bootGame(const std::string& data_dir) {
     Node& root = eng.scene.root();
     Node& app_node = root.addChild("app");
     App& app = app_node.add<App>();
-    app.as_menu = &*(app_node.audio = std::make_unique<AudioSource>());
-    app.as_menu->name = "as_menu";
-    app.as_menu->clip = "menu";
-    app.as_menu->loop = true;
-    Node& click = app_node.addChild("click");
-    click.audio = std::make_unique<AudioSource>();
-    click.audio->name = "as_click";
-    click.audio->clip = "click";
-    kit::setClickSound(click.audio.get());
+    app.as_menu = &attachSound(app_node, "as_menu", "menu", SoundCategory::Music);
+    kit::setClickSound(
+        &attachSound(app_node.addChild("click"), "as_click", "click", SoundCategory::Interface));
 
     buildMapStrip(root);
     app.ui_menu = &buildMenuScreen(root);
