@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/options.hpp"
-#include "game_fixture.hpp"
+#include "flight_extras_fixture.hpp"
 
 namespace {
 
@@ -77,24 +77,22 @@ TEST(MusicDuck, StepsDownWhileABigSoundPlaysAndComesBackAfter) {
     EXPECT_NEAR(duck.level(4), 1.f, 0.01f);
 }
 
-class SoundMixTest : public GameTest {};
+class SoundMixTest : public FlightExtrasTest {};
 
-// Each sound reports its category and what the player hears of it; the player's volumes
-// scale their own channel only, and only the music loops.
+// Each sound reports its category and what the player hears of it: the mix's level for its
+// category times the player's volume.
 TEST_F(SoundMixTest, SoundsReportTheirCategoryAndEffectiveGain) {
-    toMenu();
-    call("UI_Menu.btnPress", {10});
-    call("UI_Ready.btnFight");
-    seconds(0.5);
+    startQuietFlight();
     options::setEffects(50);
     sim({{"op", "sounds"}});
     call("UI_Game.addBomb", {0, 100, 50});
     bool bomb = false;
-    for (auto& e : sim({{"op", "sounds"}})["sounds"])
+    auto answer = sim({{"op", "sounds"}});
+    for (auto& e : answer["sounds"])
         if (e["source"] == "as_bomb00" && e["op"] == "play") {
             bomb = true;
             EXPECT_EQ(e["category"], "big");
             EXPECT_NEAR(e["gain"].get<double>(), 0.5 * std::pow(10, -4.0 / 20), 1e-4) << e.dump();
         }
-    EXPECT_TRUE(bomb);
+    EXPECT_TRUE(bomb) << answer.dump();
 }
