@@ -2,6 +2,7 @@
 it is and how it is made."""
 
 import fx
+import loudness
 import sfx_alerts
 import sfx_blasts
 import sfx_pickups
@@ -14,11 +15,25 @@ import song_game4
 import song_game5
 import song_game6
 import song_menu
-from osc import SynthError
+from osc import RATE, SynthError
 
 # Effects sit at -1 dBFS; the music peaks lower so pickups and blasts cut through it.
 EFFECT_PEAK_DB = -1.0
 MUSIC_PEAK_DB = -3.0
+# Every track then sits at one loudness, so that no flight sounds louder than another and the
+# game's mix table holds for all of them.
+MUSIC_LUFS = -16.0
+MUSIC_MAX_PEAK_DB = -1.0
+
+
+def levelled(signal, target_lufs=MUSIC_LUFS, max_peak_db=MUSIC_MAX_PEAK_DB):
+    """The signal turned to the target loudness; an error when that would push its peak past
+    the limit."""
+    gain_db = target_lufs - loudness.integrated(signal, RATE)
+    out = fx.scale(signal, 10.0 ** (gain_db / 20.0))
+    if fx.peak(out) > 10.0 ** (max_peak_db / 20.0):
+        raise SynthError(f"at {target_lufs} LUFS the track would peak above {max_peak_db} dBFS")
+    return out
 
 
 class Entry:
@@ -32,7 +47,7 @@ class Entry:
 
     def render(self):
         if self.music:
-            return self.build().render(MUSIC_PEAK_DB)
+            return levelled(self.build().render(MUSIC_PEAK_DB))
         return fx.finish_effect(self.build(), self.peak_db)
 
 

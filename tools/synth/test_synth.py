@@ -14,6 +14,7 @@ import audio_io  # noqa: E402
 import catalog  # noqa: E402
 import fx  # noqa: E402
 import instruments  # noqa: E402
+import loudness  # noqa: E402
 import make_audio  # noqa: E402
 import osc  # noqa: E402
 import sequencer  # noqa: E402
@@ -165,6 +166,30 @@ class Effects(unittest.TestCase):
         for i, fn in enumerate(cases):
             with self.subTest(case=i), self.assertRaises(SynthError):
                 fn()
+
+
+class Loudness(unittest.TestCase):
+    def sine(self, peak, seconds=3.0, hz=997.0, rate=RATE):
+        return [peak * math.sin(2 * math.pi * hz * i / rate) for i in range(int(seconds * rate))]
+
+    def test_a_sine_reads_as_its_mean_square(self):
+        # BS.1770's check, at the rate its filters are specified for: a 997 Hz sine on one
+        # channel at full scale reads -3.01 LUFS.
+        for peak_db in (0.0, -20.0):
+            got = loudness.integrated(self.sine(10 ** (peak_db / 20), rate=48000), 48000)
+            self.assertAlmostEqual(got, peak_db - 3.01, delta=0.05)
+
+    def test_silence_under_the_gate_is_left_out(self):
+        signal = self.sine(0.1, seconds=10) + [0.0] * (10 * RATE)
+        self.assertAlmostEqual(loudness.integrated(signal, RATE),
+                               loudness.integrated(self.sine(0.1, seconds=10), RATE), delta=0.1)
+
+    def test_tracks_are_levelled_to_one_loudness_or_refused(self):
+        for peak in (0.05, 0.3):
+            out = catalog.levelled(self.sine(peak), -20.0)
+            self.assertAlmostEqual(loudness.integrated(out, RATE), -20.0, delta=0.05)
+        with self.assertRaises(SynthError):
+            catalog.levelled(self.sine(0.1), -1.0)
 
 
 class Loops(unittest.TestCase):
