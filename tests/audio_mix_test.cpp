@@ -7,8 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "game/core/options.hpp"
 #include "flight_extras_fixture.hpp"
+#include "game/core/options.hpp"
+#include "loudness.hpp"
 
 namespace {
 
@@ -95,4 +96,23 @@ TEST_F(SoundMixTest, SoundsReportTheirCategoryAndEffectiveGain) {
             EXPECT_NEAR(e["gain"].get<double>(), 0.5 * std::pow(10, -4.0 / 20), 1e-4) << e.dump();
         }
     EXPECT_TRUE(bomb) << answer.dump();
+}
+
+// The meter the mix is judged by reads a known signal as the broadcast standard does.
+TEST(Loudness, ReadsASineAsTheStandardDoesAndFindsPeaksBetweenSamples) {
+    for (float peak_db : {0.f, -20.f}) {
+        auto s = sine(std::pow(10.f, peak_db / 20), 3.0, 997);
+        // Stereo: each channel weighs 1, so a sine in both reads its peak level.
+        EXPECT_NEAR(loudness::integrated(s, 2, RATE), peak_db, 0.1) << peak_db;
+    }
+    // A quarter-rate sine sampled 45 degrees off its crests: every sample at 0.707, the wave at 1.
+    std::vector<float> off;
+    for (int i = 0; i < RATE; ++i) {
+        auto v = static_cast<float>(std::sin(std::numbers::pi / 2 * i + std::numbers::pi / 4));
+        off.push_back(v);
+        off.push_back(v);
+    }
+    EXPECT_NEAR(loudness::samplePeakDb(off), -3.01, 0.01);
+    EXPECT_NEAR(loudness::truePeakDb(off), 0.0, 0.2);
+    EXPECT_EQ(loudness::clipped({0.5f, 1.f, -1.2f}), 2u);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<CategoryMix, SOUND_CATEGORIES> MIX{{
     {SoundCategory::Music, 0.f, false},
     {SoundCategory::Interface, -6.f, false},
-    {SoundCategory::Frequent, -12.f, false},
+    {SoundCategory::Frequent, -10.f, false},
     {SoundCategory::Big, -4.f, true},
     {SoundCategory::Alert, -6.f, false},
 }};
