@@ -183,26 +183,37 @@ void buildPanels(Node& s, UI_Game& c) {
     c.pause_layer = &pause;
 }
 
+// The flight's sounds, each named for its clip ("as_" + clip) and placed in the mix.
+struct FlightSound {
+    AudioSource* UI_Game::*field;
+    const char* clip;
+    SoundCategory category;
+};
+constexpr FlightSound FLIGHT_SOUNDS[] = {
+    {&UI_Game::as_alert_big, "alert_big", SoundCategory::Alert},
+    {&UI_Game::as_meteor, "meteor", SoundCategory::Frequent},
+    {&UI_Game::as_cc_ready, "cc_ready", SoundCategory::Alert},
+    {&UI_Game::as_cc_sound, "cc_sound", SoundCategory::Big},
+    {&UI_Game::as_mon_die, "mon_die", SoundCategory::Frequent},
+    {&UI_Game::as_get_coin, "get_coin", SoundCategory::Frequent},
+    {&UI_Game::as_role_dead, "role_dead", SoundCategory::Big},
+    {&UI_Game::as_bomb00, "bomb00", SoundCategory::Big},
+    {&UI_Game::as_can_dead, "can_dead", SoundCategory::Big},
+    {&UI_Game::as_get_item, "get_item", SoundCategory::Frequent},
+    {&UI_Game::as_get_bs, "get_bs", SoundCategory::Frequent},
+    {&UI_Game::as_diyu_chuxian, "diyu_chuxian", SoundCategory::Big},
+    {&UI_Game::as_diyu_bullet, "diyu_bullet", SoundCategory::Frequent},
+    {&UI_Game::as_enemy_bomb, "enemy_bomb", SoundCategory::Frequent},
+    {&UI_Game::as_box_dead, "box_dead", SoundCategory::Frequent},
+};
+
 void buildSounds(Node& s, UI_Game& c) {
     Node& holder = kit::group(s, "audio");
-    c.as_alert_big = sound(holder, "as_alert_big", "alert_big", SoundCategory::Alert);
-    c.as_meteor = sound(holder, "as_meteor", "meteor", SoundCategory::Frequent);
-    c.as_cc_ready = sound(holder, "as_cc_ready", "cc_ready", SoundCategory::Alert);
-    c.as_cc_sound = sound(holder, "as_cc_sound", "cc_sound", SoundCategory::Big);
-    c.as_mon_die = sound(holder, "as_mon_die", "mon_die", SoundCategory::Frequent);
-    c.as_get_coin = sound(holder, "as_get_coin", "get_coin", SoundCategory::Frequent);
-    c.as_role_dead = sound(holder, "as_role_dead", "role_dead", SoundCategory::Big);
-    c.as_bomb00 = sound(holder, "as_bomb00", "bomb00", SoundCategory::Big);
+    for (const FlightSound& f : FLIGHT_SOUNDS)
+        c.*f.field = sound(holder, std::string("as_") + f.clip, f.clip, f.category);
     for (int i = 0; i < UI_Game::GAME_TRACKS; ++i)
         c.as_game[i] = sound(holder, "as_game[" + std::to_string(i) + "]",
                              "game" + std::to_string(i), SoundCategory::Music);
-    c.as_can_dead = sound(holder, "as_can_dead", "can_dead", SoundCategory::Big);
-    c.as_get_item = sound(holder, "as_get_item", "get_item", SoundCategory::Frequent);
-    c.as_get_bs = sound(holder, "as_get_bs", "get_bs", SoundCategory::Frequent);
-    c.as_diyu_chuxian = sound(holder, "as_diyu_chuxian", "diyu_chuxian", SoundCategory::Big);
-    c.as_diyu_bullet = sound(holder, "as_diyu_bullet", "diyu_bullet", SoundCategory::Frequent);
-    c.as_enemy_bomb = sound(holder, "as_enemy_bomb", "enemy_bomb", SoundCategory::Frequent);
-    c.as_box_dead = sound(holder, "as_box_dead", "box_dead", SoundCategory::Frequent);
 }
 
 }  // namespace
