@@ -426,8 +426,8 @@ TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
         everyoneMayRead(dir);
         if (!nobodyMay("-x '" + sim.string() + "' -a -r '" + store.string() + "'"))
             GTEST_SKIP() << "user nobody cannot reach " << root
-                         << ": a folder above it is private; point TEST_TMPDIR at one every "
-                            "user may enter";
+                         << ": a folder above it is private; set TMPDIR to one every user may "
+                            "enter";
         prefix += AS_NOBODY;
     }
     int holder = c.held ? forkHolder([&] { (new Prefs)->open(store.string()); }) : -1;
