@@ -84,15 +84,21 @@
   }
 
   // Saves: the save folder lives in IndexedDB. It is read before main() runs and written
-  // back whenever the game asks (after each commit), one write at a time.
+  // back whenever the game asks (after each commit), one write at a time. A write that fails
+  // (the site's storage full, its data cleared under the game) is a failed commit: the folder
+  // stays in memory, the game hears of it (aerolane_saves_written) and tells the player, and
+  // the next write sends whatever IndexedDB lacks, the whole folder after a clearing.
   let saving = Promise.resolve();
   function flushSaves() {
     saving = saving.then(function () {
-      return new Promise(function (resolve) {
-        Module.FS.syncfs(false, function (error) {
-          if (error) console.error('[save] writing IndexedDB failed:', error);
-          resolve();
-        });
+      return writeSaveFolder().then(function (error) {
+        // One more try on a new connection: storage cleared during play closes the old one.
+        return error ? writeSaveFolder() : error;
+      }).then(function (error) {
+        if (error) console.error('[save] writing IndexedDB failed:', error);
+        if (Module.calledRun) {
+          Module.ccall('aerolane_saves_written', null, ['string'], [error ? String(error) : '']);
+        }
       });
     });
     return saving;
@@ -100,6 +106,59 @@
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && Module.FS) flushSaves();
   });
+
+  // One FS.syncfs to IndexedDB; resolves with its error, null when written. IDBFS passes no
+  // error for a failed request and never calls back when its transaction aborts (a full
+  // quota aborts at commit), so the transactions of its connection are watched here; a
+  // connection the browser closed is dropped, and the next write opens a new one.
+  let writeFinished = null;
+  function writeSaveFolder() {
+    return new Promise(function (resolve) {
+      let done = false;
+      writeFinished = function (error) {
+        if (done) return;
+        done = true;
+        writeFinished = null;
+        if (error) delete Module.FS.filesystems.IDBFS.dbs[SAVE_DIR];
+        resolve(error || null);
+      };
+      try {
+        Module.FS.syncfs(false, function (error) {
+          if (writeFinished) writeFinished(error);
+        });
+      } catch (error) {
+        writeFinished(error);
+      }
+    });
+  }
+  function watchConnection(db) {
+    if (db.aerolaneWatched) return;
+    db.aerolaneWatched = true;
+    db.addEventListener('close', function () {
+      const IDBFS = Module.FS.filesystems.IDBFS;
+      if (IDBFS.dbs[SAVE_DIR] === db) delete IDBFS.dbs[SAVE_DIR];
+      flushSaves();
+    });
+    const transaction = db.transaction;
+    db.transaction = function () {
+      const t = transaction.apply(db, arguments);
+      function failed() {
+        if (writeFinished) writeFinished(t.error || 'the IndexedDB transaction was aborted');
+      }
+      t.addEventListener('error', failed);
+      t.addEventListener('abort', failed);
+      return t;
+    };
+  }
+  function watchSaveConnections(IDBFS) {
+    const getDB = IDBFS.getDB;
+    IDBFS.getDB = function (name, callback) {
+      getDB(name, function (error, db) {
+        if (db) watchConnection(db);
+        callback(error, db);
+      });
+    };
+  }
 
   // One tab at a time owns the saves: a second tab of the game waits, saying why, and starts
   // only once the first has closed, so two never write the store at once. The lock is held
@@ -227,6 +286,7 @@
         navigator.storage.persist().catch(function () {});
       }
       const FS = Module.FS;
+      watchSaveConnections(FS.filesystems.IDBFS);
       FS.mkdir(SAVE_DIR);
       FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
       Module.addRunDependency('aerolane-saves');
