@@ -62,8 +62,9 @@
   // main()'s arguments: the URL's options as aerolane-sim's (see web/README.md).
   function mainArguments() {
     const args = ['--store', params.get('store') === 'memory' ? ':memory:' : SAVE_DIR + '/store.db'];
-    if (params.has('seed')) args.push('--seed', params.get('seed'));
-    if (params.has('clock')) args.push('--clock', params.get('clock'));
+    // Joined to their names, so that a value such as "-1" is read as a value, not an option.
+    if (params.has('seed')) args.push('--seed=' + params.get('seed'));
+    if (params.has('clock')) args.push('--clock=' + params.get('clock'));
     if (params.get('automation') === '1') args.push('--automation');
     return args;
   }

@@ -1,10 +1,11 @@
 // The page's saves when the browser's storage fails under the game: a full quota and site data
 // cleared during play are failed commits (the progress stays in memory, the player is told once,
-// each later change tries again, and nothing is lost once storage works again).
+// each later change tries again, and nothing is lost once storage works again); bad address
+// options and oversized automation lines are refused in words.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
-  GAME_DIR, isBuilt, newPhone, openGame, reloadGame, requestOk, servedPage,
+  GAME_DIR, isBuilt, newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage,
 } from './harness.mjs';
 
 const skip = isBuilt(GAME_DIR) ? false
@@ -121,4 +122,54 @@ describe('saves when the browser\'s storage fails', { skip }, () => {
         await failsThenSaves(page, cdp, { ...c, start: await gold(page) });
       }));
   }
+});
+
+describe('address options and automation lines the page refuses', { skip }, () => {
+  const served = servedPage(GAME_DIR);
+
+  const badOptions = [
+    { query: { clock: 'garbage' }, says: ['clock', 'garbage'] },
+    { query: { seed: 'abc' }, says: ['seed', 'abc'] },
+    { query: { seed: '-1' }, says: ['seed', '-1'] },
+    { query: { seed: '4294967296' }, says: ['seed', '4294967296'] },
+    { query: { seed: '' }, says: ['seed'] },
+  ];
+  for (const c of badOptions) {
+    test(`?${new URLSearchParams(c.query)} says what is wrong instead of a blank page`, async () => {
+      const { context, page } = await newPhone(served.browser);
+      await page.goto(pageUrl(served.server.url, { store: 'memory', ...c.query }));
+      await page.waitForSelector('#loading.failed', { timeout: 60_000 });
+      const text = await page.locator('#loading-text').textContent();
+      for (const word of c.says) assert.ok(text.includes(word), `"${text}" names ${word}`);
+      await context.close();
+    });
+  }
+
+  test('the largest seed starts the game', async () => {
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url, { store: 'memory', seed: '4294967295' });
+    await requestOk(page, { op: 'seconds', s: 1.1 });
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test('a line past the stated length is refused, and the page goes on', async () => {
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url, { store: 'memory', clock: CLOCK });
+    const limit = await page.evaluate(() => window.aerolane.MAX_LINE);
+    assert.ok(Number.isInteger(limit), 'the page states its limit');
+    const line = (length) => {
+      const body = '{"op":"state"}';
+      return body + ' '.repeat(length - body.length);
+    };
+    assert.equal((await request(page, line(limit))).ok, true, 'a line at the limit is read');
+    const refused = await request(page, '{"op":"prefs_set","key":"k","text":"' + 'x'.repeat(2_000_000) + '"}');
+    assert.equal(refused.ok, false);
+    assert.match(refused.error, new RegExp(`${limit}`));
+    assert.equal((await request(page, line(limit + 1))).ok, false);
+    await requestOk(page, { op: 'seconds', s: 1.1 });
+    assert.equal((await requestOk(page, { op: 'prefs' })).prefs.k, undefined);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
 });
