@@ -261,17 +261,37 @@
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
-  const IMPORT_FILE = '/tmp/aerolane-import.json';
+  // A picked file is written under its own name in a folder of its own, and the game is given
+  // that name alone (from inside the folder), so its messages name the player's file.
+  const IMPORT_DIR = '/tmp/import';
+  const IMPORT_NAME_MAX = 40;  // characters of the name shown; the message fits its popup
+  function importName(picked) {
+    if (!picked || picked === '.' || picked === '..' || picked.includes('/')) return 'progress.json';
+    const chars = Array.from(picked);
+    if (chars.length <= IMPORT_NAME_MAX) return picked;
+    const tail = IMPORT_NAME_MAX / 4;
+    return chars.slice(0, IMPORT_NAME_MAX - tail - 1).join('') + '…' + chars.slice(-tail).join('');
+  }
   function pickProgress() {
     const input = document.createElement('input');
     input.type = 'file';
     input.accept = '.json,application/json';
     input.addEventListener('change', function () {
       if (!input.files.length) return;
-      input.files[0].arrayBuffer().then(function (buffer) {
-        Module.FS.writeFile(IMPORT_FILE, new Uint8Array(buffer));
-        Module.ccall('aerolane_import_progress', null, ['string'], [IMPORT_FILE]);
-        Module.FS.unlink(IMPORT_FILE);
+      const picked = input.files[0];
+      picked.arrayBuffer().then(function (buffer) {
+        const FS = Module.FS;
+        const name = importName(picked.name);
+        const cwd = FS.cwd();
+        FS.mkdirTree(IMPORT_DIR);
+        FS.writeFile(IMPORT_DIR + '/' + name, new Uint8Array(buffer));
+        FS.chdir(IMPORT_DIR);
+        try {
+          Module.ccall('aerolane_import_progress', null, ['string'], [name]);
+        } finally {
+          FS.chdir(cwd);
+          FS.unlink(IMPORT_DIR + '/' + name);
+        }
       });
     });
     input.click();

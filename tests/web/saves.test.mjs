@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import {
   GAME_DIR, isBuilt, newPhone, openGame, pageUrl, reloadGame, request, requestOk, servedPage,
+  tapDrawn,
 } from './harness.mjs';
 
 const skip = isBuilt(GAME_DIR) ? false
@@ -172,4 +173,43 @@ describe('address options and automation lines the page refuses', { skip }, () =
     assert.deepEqual(page.errors, []);
     await context.close();
   });
+});
+
+describe('a picked file the import refuses', { skip }, () => {
+  const served = servedPage(GAME_DIR);
+  const longName = 'progress of the old phone, kept before the move to the new one, 2026-12-22.json';
+  const cases = [
+    { name: 'old phone.json', bytes: 'not json', shows: ['old phone.json'] },
+    { name: longName, bytes: '{"format":"something else"}', shows: [longName.slice(0, 29), longName.slice(-10)] },
+  ];
+  for (const c of cases) {
+    test(`is named as the player picked it, in a message that fits its popup: ${c.name.length} characters`, async () => {
+      const { context, page } = await newPhone(served.browser);
+      await openGame(page, served.server.url, { clock: CLOCK });
+      await requestOk(page, { op: 'seconds', s: 1.1 });
+      await tapDrawn(page, 'root/ui_menu/btn_set');
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        tapDrawn(page, 'root/ui_set/btn_import'),
+      ]);
+      await chooser.setFiles({ name: c.name, mimeType: 'application/json', buffer: Buffer.from(c.bytes) });
+      await page.waitForFunction(async () => JSON.parse(await window.aerolane.request(
+        '{"op":"node","path":"App.ui_ts/txt_info"}')).visible);
+      const { text } = await requestOk(page, { op: 'node', path: 'App.ui_ts/txt_info' });
+      for (const part of c.shows) assert.ok(text.includes(part), `"${text}" shows ${part}`);
+      assert.ok(!text.includes('/'), `"${text}" names no folder of the page`);
+
+      await requestOk(page, { op: 'seconds', s: 0.1 });
+      const { items } = await requestOk(page, { op: 'draw_list' });
+      const rect = (path) => items.find((i) => i.path === `root/ui_ts/${path}`).rect;
+      const [x, y, w, h] = rect('txt_info');
+      const [px, py, pw] = rect('panel');
+      const buttonTop = rect('btn_close')[1];
+      assert.ok(x >= px && x + w <= px + pw && y >= py, `the text ${[x, y, w, h]} is inside the panel ${rect('panel')}`);
+      assert.ok(y + h <= buttonTop, `the text ends at ${y + h}, above the button at ${buttonTop}`);
+      assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/tmp/import')), ['.', '..']);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
 });
