@@ -120,7 +120,7 @@
         if (done) return;
         done = true;
         writeFinished = null;
-        if (error) delete Module.FS.filesystems.IDBFS.dbs[SAVE_DIR];
+        if (error) dropConnection();
         resolve(error || null);
       };
       try {
@@ -132,19 +132,28 @@
       }
     });
   }
+  function dropConnection() {
+    const dbs = Module.FS.filesystems.IDBFS.dbs;
+    const db = dbs[SAVE_DIR];
+    delete dbs[SAVE_DIR];
+    if (db) db.close();
+  }
   function watchConnection(db) {
     if (db.aerolaneWatched) return;
     db.aerolaneWatched = true;
+    // Fired only when the browser closes it (site data cleared or evicted): the folder is
+    // written again at once, on a new connection.
     db.addEventListener('close', function () {
-      const IDBFS = Module.FS.filesystems.IDBFS;
-      if (IDBFS.dbs[SAVE_DIR] === db) delete IDBFS.dbs[SAVE_DIR];
+      const dbs = Module.FS.filesystems.IDBFS.dbs;
+      if (dbs[SAVE_DIR] === db) delete dbs[SAVE_DIR];
       flushSaves();
     });
     const transaction = db.transaction;
     db.transaction = function () {
       const t = transaction.apply(db, arguments);
+      const finish = writeFinished;  // the write this transaction belongs to, if any
       function failed() {
-        if (writeFinished) writeFinished(t.error || 'the IndexedDB transaction was aborted');
+        if (finish) finish(t.error || 'the IndexedDB transaction was aborted');
       }
       t.addEventListener('error', failed);
       t.addEventListener('abort', failed);
