@@ -273,7 +273,7 @@
   // A picked file is written under its own name in a folder of its own, and the game is given
   // that name alone (from inside the folder), so its messages name the player's file.
   const IMPORT_DIR = '/tmp/import';
-  const IMPORT_NAME_MAX = 40;  // characters of the name shown; the message fits its popup
+  const IMPORT_NAME_MAX = 24;  // characters of the name shown; the message fits its popup
   function importName(picked) {
     if (!picked || picked === '.' || picked === '..' || picked.includes('/')) return 'progress.json';
     const chars = Array.from(picked);

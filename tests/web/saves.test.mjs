@@ -180,13 +180,20 @@ describe('a picked file the import refuses', { skip }, () => {
   const longName = 'progress of the old phone, kept before the move to the new one, 2026-12-22.json';
   const cases = [
     { name: 'old phone.json', bytes: 'not json', shows: ['old phone.json'] },
-    { name: longName, bytes: '{"format":"something else"}', shows: [longName.slice(0, 29), longName.slice(-10)] },
+    { name: longName, bytes: '{"format":"something else"}', shows: [longName.slice(0, 17), longName.slice(-6)] },
+    {
+      name: longName,
+      english: true,
+      bytes: '{"format":"something else"}',
+      shows: ['Import failed', longName.slice(0, 17), longName.slice(-6)],
+    },
   ];
   for (const c of cases) {
-    test(`is named as the player picked it, in a message that fits its popup: ${c.name.length} characters`, async () => {
+    test(`is named as the player picked it, in a message that fits its popup: ${c.name.length} characters${c.english ? ', in English' : ''}`, async () => {
       const { context, page } = await newPhone(served.browser);
       await openGame(page, served.server.url, { clock: CLOCK });
       await requestOk(page, { op: 'seconds', s: 1.1 });
+      if (c.english) await requestOk(page, { op: 'call', target: 'UI_Options.btnLanguage', args: [] });
       await tapDrawn(page, 'root/ui_menu/btn_set');
       const [chooser] = await Promise.all([
         page.waitForEvent('filechooser'),
