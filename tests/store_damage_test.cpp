@@ -399,7 +399,9 @@ class StoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
     const DamageCase& c = GetParam();
-    fs::path root = fs::path(::testing::TempDir()) / "aerolane_store_damage";
+    // One folder per user: another user's run (root's, say) may have left its own behind.
+    fs::path root =
+        fs::path(::testing::TempDir()) / ("aerolane_store_damage-" + std::to_string(geteuid()));
     fs::path dir = root / c.name;
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
