@@ -101,6 +101,9 @@
           Module.ccall('aerolane_saves_written', null, ['string'], [error ? String(error) : '']);
         }
       });
+    }).catch(function (fault) {
+      // A fault of the page's own is shown as any other is, and the writes after it still run.
+      setTimeout(function () { throw fault; });
     });
     return saving;
   }
