@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -128,17 +129,45 @@ struct DamageCase {
     // Where the store is, from the case's folder (empty: no path at all).
     std::function<fs::path(const fs::path& dir)> where = [](auto& dir) { return dir / "store.db"; };
     bool held = false;  // another copy of the game has the store open
-    // How the game is started: a file-size limit, another user.
+    // How the game is started: under a file-size limit.
     std::function<std::string()> prefix = [] { return std::string(); };
+    bool other_user = false;  // run by nobody when the tests run as root
 };
 
 std::ostream& operator<<(std::ostream& os, const DamageCase& c) {
     return os << c.name;
 }
 
-// Root writes to read-only files, so the game runs as nobody there.
-std::string asOtherUser() {
-    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+// Root writes to read-only files, so the game runs as nobody there. Nobody may be unable to
+// pass the folders above the build (a checkout in a private home folder), so nobody runs a copy
+// of the game and its assets that every user may read.
+constexpr const char* AS_NOBODY = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+void everyoneMayRead(const fs::path& p) {
+    using fs::perms;
+    bool enter =
+        fs::is_directory(p) || (fs::status(p).permissions() & perms::owner_exec) != perms::none;
+    fs::permissions(p,
+                    perms::group_read | perms::others_read |
+                        (enter ? perms::group_exec | perms::others_exec : perms::none),
+                    fs::perm_options::add);
+}
+
+// Copies the game and its assets into `into`, readable by every user; gives the copy.
+fs::path stageGame(const fs::path& into) {
+    fs::path sim(AEROLANE_SIM_PATH);
+    fs::remove_all(into);
+    fs::create_directories(into);
+    fs::copy_file(sim, into / sim.filename());
+    fs::copy(fs::canonical(sim.parent_path() / "assets"), into / "assets",
+             fs::copy_options::recursive);
+    everyoneMayRead(into);
+    for (auto& e : fs::recursive_directory_iterator(into)) everyoneMayRead(e.path());
+    return into / sim.filename();
+}
+
+bool nobodyMay(const std::string& test) {
+    return std::system((std::string(AS_NOBODY) + "test " + test).c_str()) == 0;
 }
 
 void readOnly(const fs::path& p) {
@@ -307,7 +336,7 @@ const DamageCase CASES[] = {
      .make = readOnly,
      .expect = Expect::SavesFail,
      .reason = "can be read but not written",
-     .prefix = asOtherUser},
+     .other_user = true},
     {.name = "FullDisk",
      .make = [](auto& p) { goodStore(p); },
      .expect = Expect::SavesFail,
@@ -336,8 +365,9 @@ struct GameRun {
     std::vector<std::string> log;  // every line that is not an answer
 };
 
-GameRun play(const std::string& prefix, const std::string& store, const fs::path& input) {
-    std::string cmd = "sh -c \"" + prefix + "'" + std::string(AEROLANE_SIM_PATH) +
+GameRun play(const std::string& prefix, const fs::path& sim, const std::string& store,
+             const fs::path& input) {
+    std::string cmd = "sh -c \"" + prefix + "'" + sim.string() +
                       "' script --clock '2026-12-22 10:00:00' --store '" + store + "' < '" +
                       input.string() + "'\" 2>&1";
     GameRun r;
@@ -369,7 +399,9 @@ class StoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
     const DamageCase& c = GetParam();
-    fs::path root = fs::path(::testing::TempDir()) / "aerolane_store_damage";
+    // One folder per user: another user's run (root's, say) may have left its own behind.
+    fs::path root =
+        fs::path(::testing::TempDir()) / ("aerolane_store_damage-" + std::to_string(geteuid()));
     fs::path dir = root / c.name;
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -388,9 +420,21 @@ TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
     fs::path store = c.where(dir);
     c.make(store);
     std::string original = fs::is_regular_file(store) ? slurp(store) : "";
+    std::string prefix = c.prefix();
+    fs::path sim = AEROLANE_SIM_PATH;
+    if (c.other_user && geteuid() == 0) {
+        sim = stageGame(root / "game");
+        everyoneMayRead(root);
+        everyoneMayRead(dir);
+        if (!nobodyMay("-x '" + sim.string() + "' -a -r '" + store.string() + "'"))
+            GTEST_SKIP() << "user nobody cannot reach " << root
+                         << ": a folder above it is private; set TMPDIR to one every user may "
+                            "enter";
+        prefix += AS_NOBODY;
+    }
     int holder = c.held ? forkHolder([&] { (new Prefs)->open(store.string()); }) : -1;
     auto before = listing(dir);
-    GameRun r = play(c.prefix(), store.string(), input);
+    GameRun r = play(prefix, sim, store.string(), input);
     if (holder >= 0) endHolder(holder);
     std::string log;
     for (auto& l : r.log) log += l + "\n";

@@ -22,6 +22,25 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Another apt on the machine (an unattended upgrade, a second build) may hold the package locks
+# for a while: this waits for them, up to this many seconds, instead of failing.
+lock_wait=${AEROLANE_APT_LOCK_WAIT:-900}
+# apt-get install waits for dpkg's lock itself (DPkg::Lock::Timeout); apt-get update has no such
+# setting for the package lists' lock, so it is tried again while that is held.
+update_lists() {
+  local waited=0 out
+  until out=$($sudo apt-get update -qq 2>&1); do
+    if ! grep -q "Could not get lock" <<<"$out" || [ "$waited" -ge "$lock_wait" ]; then
+      printf '%s\n' "$out" >&2
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "waiting for another apt-get to release the package lists" >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [ -z "$out" ] || printf '%s\n' "$out"
+}
 echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+update_lists
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout="$lock_wait" install -y -qq \
+  "${missing[@]}"

@@ -10,10 +10,20 @@
 
   let pending = null;  // resolves the request the game has not answered yet
   let queue = Promise.resolve();
+  // The longest request line read, in characters: a line is handed to the game on the wasm
+  // stack, which a line of megabytes would overrun for good. Longer lines get an error answer.
+  const MAX_LINE = 262144;
 
   // An answer is given once what the request committed has reached IndexedDB, so that a
   // reload right after it finds the change.
   function send(line) {
+    if (line.length > MAX_LINE) {
+      return Promise.resolve(JSON.stringify({
+        ok: false,
+        error: 'the request is ' + line.length + ' characters long; at most ' + MAX_LINE +
+          ' are read',
+      }));
+    }
     const answered = new Promise(function (resolve) {
       pending = resolve;
       const answer = Module.ccall('aerolane_request', 'string', ['string'], [line]);
@@ -36,6 +46,7 @@
 
   Module.aerolaneReady = function () {
     window.aerolane = {
+      MAX_LINE: MAX_LINE,
       request: function (line) {
         const answer = queue.then(function () { return send(String(line)); });
         queue = answer;

@@ -62,8 +62,9 @@
   // main()'s arguments: the URL's options as aerolane-sim's (see web/README.md).
   function mainArguments() {
     const args = ['--store', params.get('store') === 'memory' ? ':memory:' : SAVE_DIR + '/store.db'];
-    if (params.has('seed')) args.push('--seed', params.get('seed'));
-    if (params.has('clock')) args.push('--clock', params.get('clock'));
+    // Joined to their names, so that a value such as "-1" is read as a value, not an option.
+    if (params.has('seed')) args.push('--seed=' + params.get('seed'));
+    if (params.has('clock')) args.push('--clock=' + params.get('clock'));
     if (params.get('automation') === '1') args.push('--automation');
     return args;
   }
@@ -84,22 +85,93 @@
   }
 
   // Saves: the save folder lives in IndexedDB. It is read before main() runs and written
-  // back whenever the game asks (after each commit), one write at a time.
+  // back whenever the game asks (after each commit), one write at a time. A write that fails
+  // (the site's storage full, its data cleared under the game) is a failed commit: the folder
+  // stays in memory, the game hears of it (aerolane_saves_written) and tells the player, and
+  // the next write sends whatever IndexedDB lacks, the whole folder after a clearing.
   let saving = Promise.resolve();
   function flushSaves() {
     saving = saving.then(function () {
-      return new Promise(function (resolve) {
-        Module.FS.syncfs(false, function (error) {
-          if (error) console.error('[save] writing IndexedDB failed:', error);
-          resolve();
-        });
+      return writeSaveFolder().then(function (error) {
+        // One more try on a new connection: storage cleared during play closes the old one.
+        return error ? writeSaveFolder() : error;
+      }).then(function (error) {
+        if (error) console.error('[save] writing IndexedDB failed:', error);
+        if (Module.calledRun) {
+          Module.ccall('aerolane_saves_written', null, ['string'], [error ? String(error) : '']);
+        }
       });
+    }).catch(function (fault) {
+      // A fault of the page's own is shown as any other is, and the writes after it still run.
+      setTimeout(function () { throw fault; });
     });
     return saving;
   }
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && Module.FS) flushSaves();
   });
+
+  // One FS.syncfs to IndexedDB; resolves with its error, null when written. IDBFS passes no
+  // error for a failed request and never calls back when its transaction aborts (a full
+  // quota aborts at commit), so the transactions of its connection are watched here; a
+  // connection the browser closed is dropped, and the next write opens a new one.
+  let writeFinished = null;
+  function writeSaveFolder() {
+    return new Promise(function (resolve) {
+      let done = false;
+      writeFinished = function (error) {
+        if (done) return;
+        done = true;
+        writeFinished = null;
+        if (error) dropConnection();
+        resolve(error || null);
+      };
+      try {
+        Module.FS.syncfs(false, function (error) {
+          if (writeFinished) writeFinished(error);
+        });
+      } catch (error) {
+        writeFinished(error);
+      }
+    });
+  }
+  function dropConnection() {
+    const dbs = Module.FS.filesystems.IDBFS.dbs;
+    const db = dbs[SAVE_DIR];
+    delete dbs[SAVE_DIR];
+    if (db) db.close();
+  }
+  function watchConnection(db) {
+    if (db.aerolaneWatched) return;
+    db.aerolaneWatched = true;
+    // Fired only when the browser closes it (site data cleared or evicted): the folder is
+    // written again at once, on a new connection.
+    db.addEventListener('close', function () {
+      const dbs = Module.FS.filesystems.IDBFS.dbs;
+      if (dbs[SAVE_DIR] === db) delete dbs[SAVE_DIR];
+      flushSaves();
+    });
+    const transaction = db.transaction;
+    db.transaction = function () {
+      const t = transaction.apply(db, arguments);
+      const finish = writeFinished;  // the write this transaction belongs to, if any
+      function failed() {
+        if (finish) finish(t.error || 'the IndexedDB transaction was aborted');
+      }
+      t.addEventListener('error', failed);
+      t.addEventListener('abort', failed);
+      return t;
+    };
+  }
+  function watchSaveConnections(IDBFS) {
+    const getDB = IDBFS.getDB;
+    IDBFS.getDB = function (name, callback) {
+      getDB(name, function (error, db) {
+        if (db) watchConnection(db);
+        callback(error, db);
+      });
+    };
+  }
 
   // One tab at a time owns the saves: a second tab of the game waits, saying why, and starts
   // only once the first has closed, so two never write the store at once. The lock is held
@@ -201,17 +273,37 @@
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
-  const IMPORT_FILE = '/tmp/aerolane-import.json';
+  // A picked file is written under its own name in a folder of its own, and the game is given
+  // that name alone (from inside the folder), so its messages name the player's file.
+  const IMPORT_DIR = '/tmp/import';
+  const IMPORT_NAME_MAX = 24;  // characters of the name shown; the message fits its popup
+  function importName(picked) {
+    if (!picked || picked === '.' || picked === '..' || picked.includes('/')) return 'progress.json';
+    const chars = Array.from(picked);
+    if (chars.length <= IMPORT_NAME_MAX) return picked;
+    const tail = IMPORT_NAME_MAX / 4;
+    return chars.slice(0, IMPORT_NAME_MAX - tail - 1).join('') + '…' + chars.slice(-tail).join('');
+  }
   function pickProgress() {
     const input = document.createElement('input');
     input.type = 'file';
     input.accept = '.json,application/json';
     input.addEventListener('change', function () {
       if (!input.files.length) return;
-      input.files[0].arrayBuffer().then(function (buffer) {
-        Module.FS.writeFile(IMPORT_FILE, new Uint8Array(buffer));
-        Module.ccall('aerolane_import_progress', null, ['string'], [IMPORT_FILE]);
-        Module.FS.unlink(IMPORT_FILE);
+      const picked = input.files[0];
+      picked.arrayBuffer().then(function (buffer) {
+        const FS = Module.FS;
+        const name = importName(picked.name);
+        const cwd = FS.cwd();
+        FS.mkdirTree(IMPORT_DIR);
+        FS.writeFile(IMPORT_DIR + '/' + name, new Uint8Array(buffer));
+        FS.chdir(IMPORT_DIR);
+        try {
+          Module.ccall('aerolane_import_progress', null, ['string'], [name]);
+        } finally {
+          FS.chdir(cwd);
+          FS.unlink(IMPORT_DIR + '/' + name);
+        }
       });
     });
     input.click();
@@ -227,6 +319,7 @@
         navigator.storage.persist().catch(function () {});
       }
       const FS = Module.FS;
+      watchSaveConnections(FS.filesystems.IDBFS);
       FS.mkdir(SAVE_DIR);
       FS.mount(FS.filesystems.IDBFS, {}, SAVE_DIR);
       Module.addRunDependency('aerolane-saves');

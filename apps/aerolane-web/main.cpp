@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -27,15 +28,22 @@ void playFrame() {
     game.app->step();
 }
 
+// The seed as the address gives it (?seed=N): digits only, within 32 bits.
+bool parseSeed(const std::string& text, unsigned& seed) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    return error == std::errc() && stop == end;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
     SdlAppOptions opt;
-    std::string clock;
+    std::string clock, seed;
     bool automation = false;
     cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:");
-    cli.add_option("--seed", opt.game.seed, "seed of the random engine");
+    cli.add_option("--seed", seed, "seed of the random engine");
     cli.add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_flag("--automation", automation, "answer window.aerolane's requests");
     CLI11_PARSE(cli, argc, argv);
@@ -46,6 +54,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         opt.game.clock = local;
+    }
+    if (cli.count("--seed") && !parseSeed(seed, opt.game.seed)) {
+        page::failed("the seed must be a whole number from 0 to 4294967295, not \"" + seed + "\"");
+        return 2;
     }
     if (!automation) opt.game.seed = static_cast<unsigned>(std::time(nullptr));
     opt.game.keep_log = automation;

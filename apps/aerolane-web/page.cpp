@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "engine/engine.hpp"
 #include "game/settings/ui_set.hpp"
 
 namespace page {
@@ -31,4 +32,23 @@ void pickProgressFile() {
 // The page's entry for a picked progress file (web/README.md).
 extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_import_progress(const char* file) {
     UI_Set::importFrom(file);
+}
+
+// The page's word after each write of the save folder to the browser's storage: "" when it was
+// written, else why not. The first failure is told as a failed commit is (the log, the player's
+// notice); the first write that works again says so.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_saves_written(const char* error) {
+    static bool failing = false;
+    if (!Engine::exists()) return;
+    Engine& engine = Engine::get();
+    if (*error && !failing) {
+        engine.log.error(std::string("the save folder could not be written to the browser's "
+                                     "storage (") +
+                         error +
+                         "); the changes stay in memory and every later change tries again");
+        engine.prefs.notify(Prefs::Notice::Kind::SavesFailing);
+    } else if (!*error && failing) {
+        engine.log.info("the save folder is written to the browser's storage again");
+    }
+    failing = *error;
 }

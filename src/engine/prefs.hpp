@@ -76,6 +76,8 @@ class Prefs {
     // True from a failed commit until one succeeds: memory holds changes the disk lacks.
     bool savesFailing() const { return failing_; }
     std::optional<Notice> takeNotice();
+    // Also raised by a copy of the store beyond it (the browser's storage) failing.
+    void notify(Notice::Kind kind, std::string backup_time = {});
 
     // Copies the store to backupPath() once the current event has committed (at once outside
     // an event); it replaces the store if the store is ever found unreadable.
@@ -109,7 +111,6 @@ class Prefs {
     const Value* lookup(const std::string& key, std::string& held) const;
     void warnOnce(const std::string& key, const std::string& what) const;
     void report(Level level, const std::string& line) const;
-    void notify(Notice::Kind kind, std::string backup_time = {});
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

@@ -23,6 +23,15 @@ for dir in "${!HEADER_PACKAGES[@]}"; do
 done
 command -v tclsh >/dev/null || die "SQLite's amalgamation needs tclsh: apt-get install tcl"
 
+# Builds on one machine share the cache: one at a time uses it (its apt folder, its sources and
+# the build), the others wait and then take what it built.
+mkdir -p "$WEB_CACHE"
+exec {cache_lock}>"$WEB_CACHE/.lock"
+if ! flock -n "$cache_lock"; then
+    log "waiting for another build of the web libraries in $WEB_CACHE"
+    flock "$cache_lock"
+fi
+
 use_source_apt
 declare -A VERSION
 identity=""
@@ -41,12 +50,14 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
+# The libraries go into a temporary folder, renamed to the prefix once all are in, so that a
+# build stopped halfway never leaves a prefix that looks finished.
 log "building into $prefix"
-rm -rf "$prefix"
+stage=$WEB_CACHE/building-$key
 work=$WEB_CACHE/work-$key
-rm -rf "$work"
-mkdir -p "$prefix" "$work"
-mapfile -t COMMON < <(cmake_common_args "$prefix")
+rm -rf "$prefix" "$stage" "$work"
+mkdir -p "$stage" "$work"
+mapfile -t COMMON < <(cmake_common_args "$stage")
 
 # Runs one step with its output in a log file, shown only when the step fails.
 step() {
@@ -75,9 +86,9 @@ build_sqlite() {
     (cd "$out" && "$src/configure" --disable-tcl && make sqlite3.c) &&
         emcc -O2 -c "$out/sqlite3.c" -o "$out/sqlite3.o" \
             -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
-        mkdir -p "$prefix/lib" "$prefix/include" &&
-        emar rcs "$prefix/lib/libsqlite3.a" "$out/sqlite3.o" &&
-        cp "$out/sqlite3.h" "$src/src/sqlite3ext.h" "$prefix/include/"
+        mkdir -p "$stage/lib" "$stage/include" &&
+        emar rcs "$stage/lib/libsqlite3.a" "$out/sqlite3.o" &&
+        cp "$out/sqlite3.h" "$src/src/sqlite3ext.h" "$stage/include/"
 }
 
 # SDL2_image 2.6.3's installed config asks for libjpeg and libpng even when stb_image
@@ -123,13 +134,16 @@ wait "$sqlite_job" || exit 1
 
 # Header-only libraries: a folder of symlinks, so the game's build never puts all of
 # /usr/include (the host's C library and SDL2 headers) on its include path.
-mkdir -p "$prefix/header-only"
+mkdir -p "$stage/header-only"
 for dir in "${!HEADER_PACKAGES[@]}"; do
-    ln -sfn "/usr/include/$dir" "$prefix/header-only/$dir"
+    ln -sfn "/usr/include/$dir" "$stage/header-only/$dir"
 done
 
-printf '%s' "$identity" >"$prefix/versions.txt"
+printf '%s' "$identity" >"$stage/versions.txt"
 rm -rf "$work"
-touch "$prefix/.complete"
+# CMake's package files find their folder themselves; pkg-config's name it.
+grep -rlI --exclude-dir=header-only -F "$stage" "$stage" | xargs -r sed -i "s|$stage|$prefix|g"
+touch "$stage/.complete"
+mv -T "$stage" "$prefix"
 log "done"
 echo "$prefix"

@@ -38,7 +38,7 @@ function(aerolane_web_page target)
     -fexceptions
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_aerolane_request,_aerolane_import_progress
+    -sEXPORTED_FUNCTIONS=_main,_aerolane_request,_aerolane_import_progress,_aerolane_saves_written
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     -lidbfs.js
