@@ -30,7 +30,8 @@ void FlightRecorder::beforeFrame(Engine& eng, double seconds) {
     }
     App* app = App::share();
     start_.reset();
-    if (!app || !app->ui_ready->shown()) return;
+    // A flight starts from the ready screen, or from the daily challenge's card.
+    if (!app || !(app->ui_ready->shown() || app->ui_challenge->shown())) return;
     Replay& r = start_.emplace();
     r.seed = seed_;
     r.tables = tablesFingerprint();

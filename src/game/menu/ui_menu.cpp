@@ -4,12 +4,27 @@
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
 #include "game/core/strings.hpp"
+#include "game/goals/achievements.hpp"
+#include "game/goals/challenge.hpp"
+#include "game/goals/goals.hpp"
+#include "game/goals/inbox.hpp"
+#include "game/goals/missions.hpp"
 
 void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
+    challenge::restoreLeftover();
+    goals::refresh();
     refrushFreeGold();
     showBalances();
+    showDots();
+}
+
+// Each goal button's dot shows while something there waits for the player.
+void UI_Menu::showDots() {
+    dot_rank->setShown(achievements::anyClaimable());
+    dot_mail->setShown(inbox::waiting());
+    dot_task->setShown(missions::anyClaimable());
 }
 
 // The balances change under the menu as the free box and the shops pay out.
@@ -23,6 +38,15 @@ void UI_Menu::btnPress(int index) {
         case 0:
             node().setShown(false);
             App::open(ScreenId::ui_plane);
+            break;
+        case 1:
+            App::open(ScreenId::ui_achieve);
+            break;
+        case 2:
+            App::open(ScreenId::ui_mail);
+            break;
+        case 3:
+            App::open(ScreenId::ui_task);
             break;
         case 5:
             App::open(ScreenId::ui_set);
@@ -39,6 +63,10 @@ void UI_Menu::btnPress(int index) {
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
+}
+
+void UI_Menu::btnChallenge() {
+    App::open(ScreenId::ui_challenge);
 }
 
 void UI_Menu::btnVideo() {
@@ -83,6 +111,7 @@ void UI_Menu::frameTick() {
     if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
     showBalances();
+    showDots();
     lastTime = now;
 }
 
