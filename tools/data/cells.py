@@ -395,7 +395,7 @@ def rule(p, field):
 
 
 def header(descs, loaded):
-    """cells.hpp: the ten tables, a name for every cell the game reads, and the checked list."""
+    """cells.hpp: the tables, a name for every cell the game reads, and the checked list."""
     placed = places(descs, loaded)
     width = max(len(f"    X({d.field}, \"{d.file}\")") for d in descs) + 1
     lines = [
@@ -404,7 +404,7 @@ def header(descs, loaded):
         "",
         '#include "game/core/table.hpp"',
         "",
-        "// The ten tables in loading order: the App field each one fills and its file.",
+        "// The tables in loading order: the App field each one fills and its file.",
         "#define AEROLANE_TABLES(X)".ljust(width) + "\\",
     ]
     for i, d in enumerate(descs):

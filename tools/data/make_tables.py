@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Aerolane's ten data tables (assets/data/*.csv).
+"""Writes Aerolane's data tables (assets/data/*.csv).
 
 Every balance number and every name and description the game shows comes from these
 tables, so this script is where the game is balanced.  Each table is written the way the

@@ -3,7 +3,7 @@
 
 #include "game/core/table.hpp"
 
-// The ten tables in loading order: the App field each one fills and its file.
+// The tables in loading order: the App field each one fills and its file.
 #define AEROLANE_TABLES(X)                  \
     X(jsy_skill_data, "jsy_skill_data.csv") \
     X(jsy_info_data, "jsy_info_data.csv")   \
