@@ -185,15 +185,15 @@ ALL_DATA = [
     ("free_box_jackpot_draw_max", 8),
     ("free_box_jackpot_gold", 1000),
     # Gifts between flights.  Claims together stay under a quarter of a new player's
-    # flight gold (about 27000 an hour at 458 a minute), and their diamonds in a week
-    # under what one day of free-diamond videos gives (ten draws of 11 on average): the
-    # all-three bonus's 5 a day, the welcome's 10 and a tier's 10 come to 55 in a new
-    # player's first week.
-    ("welcome_gold", 1000),
+    # flight gold (about 21000 an hour; docs/balance.md has the figures), and their
+    # diamonds in a week under what one day of free-diamond videos gives (ten draws of 11
+    # on average): the all-three bonus's 5 a day, the welcome's 10 and a tier's 10 come
+    # to 55 in a new player's first week.
+    ("welcome_gold", 300),
     ("welcome_diamonds", 10),
     ("news_gold", 300),
     ("tier_gift_diamonds", 10),
-    ("mission_bonus_gold", 500),
+    ("mission_bonus_gold", 300),
     ("mission_bonus_diamonds", 5),
 ]
 
@@ -415,35 +415,35 @@ STAT = {name: code for code, name in enumerate(STATS)}
 # hours, tier 1 in the first weeks, tier 2 marks a finished game.  Almost every reward is
 # gold; the only diamonds are for a flight few players make.
 ACHIEVEMENTS = [
-    ("best_distance", 1000, GOLD, 300, 0),
-    ("flights", 10, GOLD, 300, 0),
-    ("kills", 100, GOLD, 300, 0),
-    ("bosses", 1, GOLD, 500, 0),
-    ("meteors", 10, GOLD, 300, 0),
-    ("planes", 2, GOLD, 500, 0),
-    ("plane_level", 5, GOLD, 300, 0),
-    ("pilots", 1, GOLD, 500, 0),
-    ("gold", 10000, GOLD, 500, 0),
-    ("items", 5, GOLD, 300, 0),
-    ("best_distance", 5000, GOLD, 1000, 1),
-    ("best_distance", 10000, GOLD, 2000, 1),
-    ("flights", 50, GOLD, 1000, 1),
-    ("kills", 1000, GOLD, 1000, 1),
-    ("bosses", 10, GOLD, 1500, 1),
-    ("meteors", 100, GOLD, 1000, 1),
-    ("plane_level", 20, GOLD, 1000, 1),
-    ("pilots", 3, GOLD, 1500, 1),
-    ("pilot_star", 5, GOLD, 1000, 1),
-    ("clean_flights", 1, GOLD, 1000, 1),
-    ("relives", 1, GOLD, 500, 1),
+    ("best_distance", 1000, GOLD, 150, 0),
+    ("flights", 10, GOLD, 150, 0),
+    ("kills", 100, GOLD, 150, 0),
+    ("bosses", 1, GOLD, 200, 0),
+    ("meteors", 10, GOLD, 150, 0),
+    ("planes", 2, GOLD, 200, 0),
+    ("plane_level", 5, GOLD, 150, 0),
+    ("pilots", 1, GOLD, 200, 0),
+    ("gold", 10000, GOLD, 200, 0),
+    ("items", 5, GOLD, 150, 0),
+    ("best_distance", 5000, GOLD, 700, 1),
+    ("best_distance", 10000, GOLD, 1000, 1),
+    ("flights", 150, GOLD, 500, 1),
+    ("kills", 3000, GOLD, 500, 1),
+    ("bosses", 30, GOLD, 1000, 1),
+    ("meteors", 300, GOLD, 700, 1),
+    ("plane_level", 20, GOLD, 700, 1),
+    ("pilots", 3, GOLD, 1000, 1),
+    ("pilot_star", 5, GOLD, 700, 1),
+    ("clean_flights", 1, GOLD, 700, 1),
+    ("relives", 1, GOLD, 300, 1),
     ("best_distance", 20000, GOLD, 3000, 2),
     ("best_distance", 50000, DIAMOND, 20, 2),
     ("planes", 5, GOLD, 3000, 2),
     ("kills", 10000, GOLD, 3000, 2),
-    ("bosses", 50, GOLD, 3000, 2),
+    ("bosses", 200, GOLD, 3000, 2),
     ("pilot_star", 15, GOLD, 3000, 2),
     ("gold", 1000000, GOLD, 5000, 2),
-    ("total_distance", 1000000, GOLD, 3000, 2),
+    ("total_distance", 5000000, GOLD, 3000, 2),
     ("boxes", 100, GOLD, 2000, 2),
     ("best_gold", 5000, GOLD, 2000, 2),
 ]
@@ -459,32 +459,32 @@ KIND = {name: code for code, name in enumerate(MISSION_KINDS)}
 # mission twice; an hour of a new player's flights (about 50 of 59 s, 4400 m, 450 gold
 # each) finishes most of them.
 MISSIONS = [
-    ("flights", 3, 300, 10),
-    ("flights", 8, 600, 6),
-    ("distance", 10000, 400, 8),
-    ("distance", 30000, 800, 5),
-    ("reach", 3000, 300, 8),
-    ("reach", 6000, 700, 5),
-    ("kills", 150, 400, 8),
-    ("kills", 400, 800, 5),
-    ("bosses", 1, 600, 4),
-    ("meteors", 20, 400, 6),
-    ("gold", 2000, 400, 8),
-    ("items", 2, 300, 5),
-    ("boxes", 2, 500, 4),
+    ("flights", 3, 200, 10),
+    ("flights", 8, 400, 6),
+    ("distance", 10000, 300, 8),
+    ("distance", 30000, 600, 5),
+    ("reach", 3000, 200, 8),
+    ("reach", 6000, 500, 5),
+    ("kills", 150, 300, 8),
+    ("kills", 400, 600, 5),
+    ("bosses", 1, 400, 4),
+    ("meteors", 20, 300, 6),
+    ("gold", 2000, 300, 8),
+    ("items", 2, 200, 5),
+    ("boxes", 2, 350, 4),
 ]
 
 # The daily challenge's loadouts, one a day in turn: (plane, stored level, pilot stars,
 # item stock, gold for the day's first challenge).  Each lends a build a new player does
 # not own yet, so the challenge is also a taste of what the hangar sells.
 CHALLENGES = [
-    (1, 9, [0, 0, 5, 0, 0, 0], [2, 2, 1, 0, 0, 0], 800),
-    (2, 14, [5, 0, 0, 0, 5, 0], [1, 3, 0, 0, 0, 1], 800),
-    (3, 19, [0, 5, 5, 0, 0, 0], [3, 1, 1, 1, 0, 0], 800),
-    (4, 9, [0, 0, 0, 0, 5, 5], [2, 2, 0, 0, 1, 0], 800),
-    (0, 29, [5, 5, 0, 0, 0, 0], [3, 3, 1, 0, 0, 1], 800),
-    (2, 24, [0, 0, 5, 0, 5, 0], [2, 2, 1, 1, 1, 1], 800),
-    (4, 39, [10, 0, 0, 0, 10, 10], [3, 3, 1, 1, 1, 1], 1000),
+    (1, 9, [0, 0, 5, 0, 0, 0], [2, 2, 1, 0, 0, 0], 400),
+    (2, 14, [5, 0, 0, 0, 5, 0], [1, 3, 0, 0, 0, 1], 400),
+    (3, 19, [0, 5, 5, 0, 0, 0], [3, 1, 1, 1, 0, 0], 400),
+    (4, 9, [0, 0, 0, 0, 5, 5], [2, 2, 0, 0, 1, 0], 400),
+    (0, 29, [5, 5, 0, 0, 0, 0], [3, 3, 1, 0, 0, 1], 400),
+    (2, 24, [0, 0, 5, 0, 5, 0], [2, 2, 1, 1, 1, 1], 400),
+    (4, 39, [10, 0, 0, 0, 10, 10], [3, 3, 1, 1, 1, 1], 500),
 ]
 
 
