@@ -9,6 +9,7 @@
 #include "game/goals/inbox.hpp"
 #include "game/goals/missions.hpp"
 #include "game/goals/ui_achieve.hpp"
+#include "game/menu/ui_menu.hpp"
 
 // The goals between flights: each reward pays exactly once, through a relaunch, an export and
 // import and a clock set back; missions and the challenge follow the daily reset's day.
@@ -201,6 +202,25 @@ TEST_F(GoalsTest, TheInboxTellsAReturningPlayerWhatIsNewACompleteTierAndARestore
     call("UI_Menu.btnPress", {2});
     EXPECT_EQ(node("App.ui_mail/row0/txt_progress")["text"], "已恢复到2026-12-21 09:00的备份");
     EXPECT_FALSE(node("App.ui_mail/row0/btn_claim")["shown"]) << "a note without a gift";
+}
+
+TEST_F(GoalsTest, AfterTheFirstFlightAHintPointsAtAWaitingGoalOnce) {
+    toMenu();
+    EXPECT_FALSE(node("UI_Menu.hint_goals")["shown"]) << "not before a first flight";
+    flyAndQuit(2);
+    seconds(0.2);
+    ASSERT_TRUE(node("UI_Menu.hint_goals")["visible"]);
+    // The first of the trophy, mail and task buttons where something waits: the mail's
+    // welcome gift at the latest.
+    std::string waiting;
+    for (const char* b : {"rank", "mail", "task"})
+        if (waiting.empty() && node(std::string("UI_Menu.dot_") + b)["shown"]) waiting = b;
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_EQ(node("UI_Menu.hint_goals")["y"], node("App.ui_menu/btn_" + waiting)["y"]);
+    seconds(UI_Menu::HINT_SECONDS);
+    EXPECT_FALSE(node("UI_Menu.hint_goals")["shown"]);
+    flyAndQuit(2);
+    EXPECT_FALSE(node("UI_Menu.hint_goals")["shown"]) << "once";
 }
 
 TEST_F(GoalsTest, AnImportBringsBackTheClaimsOfItsTime) {

@@ -21,6 +21,7 @@ void registerMenuAutomation(Registry& r) {
     r.nodeField("UI_Menu.dot_rank", &UI_Menu::dot_rank);
     r.nodeField("UI_Menu.dot_mail", &UI_Menu::dot_mail);
     r.nodeField("UI_Menu.dot_task", &UI_Menu::dot_task);
+    r.nodeField("UI_Menu.hint_goals", &UI_Menu::hint_goals);
 
     r.method("UI_Set.init", &UI_Set::init);
     r.method("UI_Set.dealSound", &UI_Set::dealSound);

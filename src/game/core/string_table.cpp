@@ -110,6 +110,7 @@ constexpr Entry TABLE[] = {
     {"inbox.welcome.body", "欢迎加入，送你见面礼", "A gift to start you off"},
     {"inbox.welcome.title", "欢迎", "Welcome"},
     {"menu.coming_soon", "暂未开启，敬请期待！", "Coming soon. Stay tuned!"},
+    {"menu.hint_goals", "奖励在这里领取", "Your rewards wait here"},
     {"menu.videos_left", "今日剩余: {0}次", "Left today: {0}"},
     {"money.box_jackpot_draw", "今日第{0}次开奖", "Box {0} today"},
     {"money.box_jackpot_gold", "必中 {0} 金币", "wins {0} gold for sure"},

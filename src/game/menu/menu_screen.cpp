@@ -25,6 +25,12 @@ Node& buildMenuScreen(Node& root) {
     c.dot_rank = goal("btn_rank", "ui/menu_rank", 250, 1);
     c.dot_mail = goal("btn_mail", "ui/menu_mail", 130, 2);
     c.dot_task = goal("btn_task", "ui/menu_task", 10, 3);
+    // Laid beside the button it points at (UI_Menu::pointAtGoals); it never takes a touch.
+    c.hint_goals = &kit::group(s, "hint_goals");
+    kit::image(*c.hint_goals, "img_arrow", "ui/hint_arrow", {45, 0}).rot = -90;
+    Node& tip = kit::image(*c.hint_goals, "tip", "ui/tip_bg", {200, 44}, {250, 56});
+    kit::text(tip, "txt", Say{"menu.hint_goals"}, {0, 0}, 22, kit::WHITE, {230, 46});
+    c.hint_goals->setShown(false);
 
     kit::button(
         s, "btn_challenge", "ui/btn_yellow", {0, -198}, [&c] { c.btnChallenge(); },

@@ -18,6 +18,22 @@ void UI_Menu::init() {
     refrushFreeGold();
     showBalances();
     showDots();
+    pointAtGoals();
+}
+
+void UI_Menu::pointAtGoals() {
+    Prefs& prefs = Engine::get().prefs;
+    hint_goals->setShown(false);
+    if (prefs.getInt("hint_goals", 0) == 1 || prefs.getInt("stat_flights", 0) == 0) return;
+    for (Node* dot : {dot_rank, dot_mail, dot_task}) {
+        if (!dot->shown()) continue;
+        const Node& button = *dot->parent();
+        hint_goals->pos = {button.pos.x + button.size.x / 2, button.pos.y, 0};
+        hint_goals->setShown(true);
+        hint_left_ = HINT_SECONDS;
+        prefs.setInt("hint_goals", 1);
+        return;
+    }
 }
 
 // Each goal button's dot shows while something there waits for the player.
@@ -34,6 +50,7 @@ void UI_Menu::showBalances() {
 }
 
 void UI_Menu::btnPress(int index) {
+    hint_goals->setShown(false);
     switch (index) {
         case 0:
             node().setShown(false);
@@ -108,6 +125,8 @@ void UI_Menu::refrushFreeGold() {
 // used-up look no longer recomputes.
 void UI_Menu::frameTick() {
     double now = Engine::get().time.real_time;
+    if (hint_goals->shown() && (hint_left_ -= static_cast<float>(now - lastTime)) <= 0)
+        hint_goals->setShown(false);
     if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
     showBalances();

@@ -21,6 +21,10 @@ class UI_Menu : public ScreenController {
     Node* dot_rank = nullptr;
     Node* dot_mail = nullptr;
     Node* dot_task = nullptr;
+    // After the first flight, the first time something waits there: an arrow at the goal
+    // button with the dot and a tip, shown once per store (hint_goals), for a few seconds.
+    Node* hint_goals = nullptr;
+    static constexpr float HINT_SECONDS = 6;
 
     void init() override;
     void frameTick() override;
@@ -35,5 +39,7 @@ class UI_Menu : public ScreenController {
   private:
     void showBalances();
     void showDots();
+    void pointAtGoals();
+    float hint_left_ = 0;
     FreeGoldOffer offer_{1, FREE_GOLD_PER_DAY, FREE_GOLD_COOLDOWN};
 };
