@@ -280,6 +280,20 @@ TEST_F(GoalsTest, AChallengeFliesTheDaysLoadoutAndGivesThePlayersBack) {
     EXPECT_TRUE(challenge::rewardPaidToday());
 }
 
+TEST_F(GoalsTest, TheDaysChallengeIsTheSameFlightWhateverTheGameWasSeededWith) {
+    auto flown = [this](int seed) {
+        session.reset();
+        session = std::make_unique<SimSession>(options);
+        toMenu();
+        sim({{"op", "seed"}, {"value", seed}});
+        call("UI_Menu.btnChallenge");
+        call("UI_Challenge.btnFly");
+        seconds(6);
+        return sim({{"op", "hash"}})["hash"];
+    };
+    EXPECT_EQ(flown(5), flown(77));
+}
+
 TEST_F(GoalsTest, AGameEndedMidChallengeGivesThePlayersLoadoutBackAtTheNextLaunch) {
     toMenu();
     App::plane_level[0] = 7;
