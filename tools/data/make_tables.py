@@ -412,7 +412,9 @@ STATS = ["best_distance", "flights", "kills", "bosses", "meteors", "planes", "pl
 STAT = {name: code for code, name in enumerate(STATS)}
 
 # (stat, target, reward currency, reward, tier).  Tier 0 comes in a new player's first
-# hours, tier 1 in the first weeks, tier 2 marks a finished game.  Almost every reward is
+# hours, tier 1 in the first weeks, tier 2 marks a finished game.  The game saves a
+# claim by the achievement's column (and a mission by its column), so a new one goes at
+# the end.  Almost every reward is
 # gold; the only diamonds are for a flight few players make.
 ACHIEVEMENTS = [
     ("best_distance", 1000, GOLD, 150, 0),
