@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/goals/goal_stats.hpp"
+#include "game/records/records.hpp"
 
 namespace achievements {
 
@@ -16,7 +17,8 @@ int count() {
     return static_cast<int>(App::achieve_data.cellCount(cells::achieve::stat));
 }
 
-Achievement get(int index) {
+// One achievement, its progress read from `records` (loaded once for a walk of them all).
+static Achievement read(int index, const Records& records) {
     const Table& t = App::achieve_data;
     const Prefs& prefs = Engine::get().prefs;
     Achievement a;
@@ -26,9 +28,13 @@ Achievement get(int index) {
     a.currency = t.cellInt(cells::achieve::currency, index);
     a.reward = t.cellInt(cells::achieve::reward, index);
     a.tier = t.cellInt(cells::achieve::tier, index);
-    a.progress = goalStat(prefs, a.stat);
+    a.progress = goalStat(prefs, records, a.stat);
     a.claimed = prefs.getInt(claimedKey(index), 0) == 1;
     return a;
+}
+
+Achievement get(int index) {
+    return read(index, Records::load(Engine::get().prefs));
 }
 
 bool claim(int index) {
@@ -41,17 +47,19 @@ bool claim(int index) {
 }
 
 bool anyClaimable() {
+    Records records = Records::load(Engine::get().prefs);
     for (int i = 0; i < count(); ++i) {
-        Achievement a = get(i);
+        Achievement a = read(i, records);
         if (a.done() && !a.claimed) return true;
     }
     return false;
 }
 
 bool tierComplete(int tier) {
+    Records records = Records::load(Engine::get().prefs);
     bool any = false;
     for (int i = 0; i < count(); ++i) {
-        Achievement a = get(i);
+        Achievement a = read(i, records);
         if (a.tier != tier) continue;
         if (!a.done()) return false;
         any = true;

@@ -35,9 +35,8 @@ void addGoalTotals(Prefs& prefs, const FlightGains& flight) {
         prefs.setInt("goal_clean", saturatingAdd(prefs.getInt("goal_clean", 0), 1));
 }
 
-int goalStat(const Prefs& prefs, int stat) {
+int goalStat(const Prefs& prefs, const Records& r, int stat) {
     if (stat < 0 || stat >= GOAL_STAT_COUNT) return 0;
-    Records r = Records::load(prefs);
     switch (static_cast<GoalStat>(stat)) {
         case GoalStat::best_distance:
             return App::best_distance;

@@ -1,6 +1,7 @@
 #pragma once
 
 class Prefs;
+struct Records;
 
 // What one flight did, as the goals count it: the results' distance and gold, and the flight's
 // events (FlightTally).
@@ -39,5 +40,6 @@ inline constexpr int GOAL_STAT_COUNT = static_cast<int>(GoalStat::best_gold) + 1
 
 // Adds a flight to the totals the records do not keep (keys goal_*).
 void addGoalTotals(Prefs& prefs, const FlightGains& flight);
-// The count of a stat now; 0 for a code no stat has (a table from a newer version).
-int goalStat(const Prefs& prefs, int stat);
+// The count of a stat now, with the records as they stand; 0 for a code no stat has (a table from
+// a newer version).
+int goalStat(const Prefs& prefs, const Records& records, int stat);
