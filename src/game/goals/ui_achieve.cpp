@@ -11,12 +11,17 @@ int UI_Achieve::pages() const {
     return std::max(1, (achievements::count() + PER_PAGE - 1) / PER_PAGE);
 }
 
-void UI_Achieve::init() {
+// The page may have been set from outside (automation) or the table may have shrunk.
+void UI_Achieve::keepPage() {
     page = std::clamp(page, 0, pages() - 1);
+}
+
+void UI_Achieve::init() {
     dealUI();
 }
 
 void UI_Achieve::dealUI() {
+    keepPage();
     int total = achievements::count(), done = 0;
     for (int i = 0; i < total; ++i)
         if (achievements::get(i).done()) ++done;
@@ -40,11 +45,13 @@ void UI_Achieve::dealUI() {
 
 void UI_Achieve::btnClaim(int row) {
     if (row < 0 || row >= PER_PAGE) return;
+    keepPage();
     if (achievements::claim(page * PER_PAGE + row)) dealUI();
 }
 
 void UI_Achieve::btnPage(int step) {
-    page = std::clamp(page + step, 0, pages() - 1);
+    keepPage();
+    page = std::clamp(page + std::clamp(step, -1, 1), 0, pages() - 1);
     dealUI();
 }
 

@@ -25,4 +25,5 @@ class UI_Achieve : public ScreenController {
 
   private:
     int pages() const;
+    void keepPage();
 };

@@ -26,9 +26,12 @@ int UI_Mail::pages() const {
     return std::max(1, (inbox::count() + PER_PAGE - 1) / PER_PAGE);
 }
 
-int UI_Mail::indexAt(int row) const {
+int UI_Mail::indexAt(int row) {
+    if (row < 0 || row >= PER_PAGE) return -1;
+    // The page may have been set from outside (automation).
+    page = std::clamp(page, 0, pages() - 1);
     int index = inbox::count() - 1 - (page * PER_PAGE + row);
-    return row >= 0 && row < PER_PAGE && index >= 0 ? index : -1;
+    return index >= 0 ? index : -1;
 }
 
 void UI_Mail::init() {
@@ -59,7 +62,7 @@ void UI_Mail::btnClaim(int row) {
 }
 
 void UI_Mail::btnPage(int step) {
-    page = std::clamp(page + step, 0, pages() - 1);
+    page = std::clamp(std::clamp(page, 0, pages() - 1) + std::clamp(step, -1, 1), 0, pages() - 1);
     dealUI();
 }
 

@@ -24,5 +24,5 @@ class UI_Mail : public ScreenController {
   private:
     int pages() const;
     // The message in row `row` of the page; -1 for none.
-    int indexAt(int row) const;
+    int indexAt(int row);
 };
