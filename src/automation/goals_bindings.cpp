@@ -37,7 +37,8 @@ void registerGoalsAutomation(Registry& r) {
     r.nodeField("UI_Challenge.txt_date", &UI_Challenge::txt_date);
     r.nodeField("UI_Challenge.txt_plane", &UI_Challenge::txt_plane);
     r.nodeField("UI_Challenge.txt_pilots", &UI_Challenge::txt_pilots);
-    r.nodeField("UI_Challenge.txt_items", &UI_Challenge::txt_items);
+    r.nodeArray("UI_Challenge.img_items", &UI_Challenge::img_items);
+    r.nodeArray("UI_Challenge.txt_items", &UI_Challenge::txt_items);
     r.nodeField("UI_Challenge.txt_best", &UI_Challenge::txt_best);
     r.nodeField("UI_Challenge.txt_reward", &UI_Challenge::txt_reward);
 }

@@ -63,9 +63,14 @@ Node& buildChallengeScreen(Node& root) {
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 120}, {220, 220});
     c.txt_plane = &kit::text(s, "txt_plane", "", {0, -10}, 28, kit::WHITE, {460, 40});
     c.txt_pilots = &kit::text(s, "txt_pilots", "", {0, -60}, 22, kit::CYAN, {480, 36});
-    c.txt_items = &kit::text(s, "txt_items", "", {0, -104}, 22, kit::CYAN, {480, 36});
-    c.txt_best = &kit::text(s, "txt_best", "", {0, -160}, 26, kit::WHITE, {460, 40});
-    c.txt_reward = &kit::text(s, "txt_reward", "", {0, -206}, 24, kit::GOLD, {460, 36});
+    for (int i = 0; i < 6; ++i) {
+        Node& item = kit::image(s, "img_item" + std::to_string(i),
+                                "menu/icon_item" + std::to_string(i), {0, -108}, {56, 56});
+        c.txt_items[i] = &kit::text(item, "txt", "", {12, -16}, 20, kit::WHITE, {30, 22});
+        c.img_items[i] = &item;
+    }
+    c.txt_best = &kit::text(s, "txt_best", "", {0, -172}, 26, kit::WHITE, {460, 40});
+    c.txt_reward = &kit::text(s, "txt_reward", "", {0, -216}, 24, kit::GOLD, {460, 36});
     kit::button(
         s, "btn_fly", "ui/btn_green", {0, -290}, [&c] { c.btnFly(); }, Say{"common.fly"});
     s.setShown(false);

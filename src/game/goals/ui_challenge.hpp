@@ -11,7 +11,10 @@ class UI_Challenge : public ScreenController {
     Node* img_plane = nullptr;
     Node* txt_plane = nullptr;
     Node* txt_pilots = nullptr;
-    Node* txt_items = nullptr;
+    // The day's items: an icon each with its count, hidden for an item the day has none of.
+    std::array<Node*, 6> img_items{};
+    std::array<Node*, 6> txt_items{};
+    static constexpr float ITEM_STEP = 80;
     Node* txt_best = nullptr;
     Node* txt_reward = nullptr;
 
