@@ -20,7 +20,8 @@ TEST_F(MenuTest, ButtonsOpenTheirScreensAndEveryOtherIndexShowsTheTip) {
         bool menu_stays;
     };
     for (Case c : {Case{0, "ui_plane", false}, Case{5, "ui_set", true}, Case{10, "ui_ready", false},
-                   Case{12, "ui_jsy", false}, Case{1, "ui_ts", true}, Case{7, "ui_ts", true}}) {
+                   Case{12, "ui_jsy", false}, Case{1, "ui_achieve", true}, Case{2, "ui_mail", true},
+                   Case{3, "ui_task", true}, Case{4, "ui_ts", true}, Case{7, "ui_ts", true}}) {
         call("App.initMenuEx");
         call("UI_Menu.btnPress", {c.index});
         auto shown = sim({{"op", "state"}})["shown"];
@@ -30,8 +31,9 @@ TEST_F(MenuTest, ButtonsOpenTheirScreensAndEveryOtherIndexShowsTheTip) {
         if (std::string(c.opens) == "ui_ts") {
             EXPECT_EQ(node("App.ui_ts/txt_info")["text"], "暂未开启，敬请期待！");
         }
-        for (ScreenId screen : {ScreenId::ui_plane, ScreenId::ui_set, ScreenId::ui_ready,
-                                ScreenId::ui_jsy, ScreenId::ui_ts})
+        for (ScreenId screen :
+             {ScreenId::ui_plane, ScreenId::ui_set, ScreenId::ui_ready, ScreenId::ui_jsy,
+              ScreenId::ui_ts, ScreenId::ui_achieve, ScreenId::ui_mail, ScreenId::ui_task})
             App::screenNode(screen)->setShown(false);
     }
 }

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/prefs.hpp"
+#include "game/goals/inbox.hpp"
 
 // The game started on damaged and unusual stores: each is read as it is, moved aside, restored
 // from its backup or refused, with one line in the log saying why, and the game either starts
@@ -468,6 +469,17 @@ TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
     ASSERT_EQ(aside.size(), moved ? 1u : 0u);
     if (moved) {
         EXPECT_EQ(slurp(aside[0]), original);  // every byte it had
+    }
+
+    // A restore is also kept as a note in the inbox.
+    if (c.expect == Expect::Restored) {
+        Prefs restored;
+        restored.open(store.string());
+        const Prefs::Value note{static_cast<long long>(inbox::Kind::restored)};
+        bool noted = false;
+        for (auto& [key, value] : restored.all())
+            noted = noted || (key.starts_with("mail") && key.ends_with("_kind") && value == note);
+        EXPECT_TRUE(noted);
     }
 
     // What the game saved is on disk; when saving fails, the disk still holds what it had.

@@ -124,6 +124,22 @@ class TableReadsTest : public GameTest {
         call("UI_Diamond.getFreeDiamond");
         call("UI_Diamond.btnClose");
         call("UI_Menu.makeFreeGold");
+
+        // A returning player of an older version, every achievement complete: the notes, the
+        // tier gifts and every goal screen.
+        sim({{"op", "prefs_set"}, {"key", "news_version"}, {"int", 0}});
+        for (const char* key : {"stat_flights", "stat_kills", "stat_bosses", "stat_distance",
+                                "stat_best_gold", "goal_meteors", "goal_gold", "goal_items",
+                                "goal_clean", "goal_relives", "goal_boxes"})
+            sim({{"op", "prefs_set"}, {"key", key}, {"int", 100000000}});
+        App::best_distance = 100000000;
+        App::plane_level.fill(79);
+        call("App.initMenuEx");
+        for (int press : {1, 2, 3}) call("UI_Menu.btnPress", {press});
+        call("UI_Achieve.btnClaim", {0});
+        call("UI_Task.btnClaim", {0});
+        call("UI_Mail.btnClaim", {0});
+        call("UI_Menu.btnChallenge");
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include "automation/flight_scenario.hpp"
 
+class Host;
+
 // One setup of the player: plane, level, pilots, items at the start of each flight, and what
 // the bot may spend.
 struct PilotConfig : Loadout {
@@ -54,6 +56,32 @@ struct AutopilotOptions {
 // With `replay_path`, the flight's replay is written there.
 FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index,
                      const std::string& replay_path = {});
+
+// One flight of the bot on a host as it stands (a career's next flight), with its own hand.
+FlightResult flyIn(Host& host, const FlightScenario& scenario, unsigned seed, double max_seconds);
+
+// A new player's first hours on one store: flight after flight with the bot (which buys
+// nothing), one day to each hour of play. With `claim`, after each flight the player claims
+// every achievement, mission, bonus and mail gift there is, and flies the day's challenge first
+// each day for its reward. Play time is the flights' game time and `between` seconds a flight
+// in the menus.
+struct CareerOptions {
+    int hours = 5;
+    bool claim = false;
+    int careers = 4;      // each on its own seed
+    double between = 20;  // seconds in the menus per flight
+};
+struct CareerHour {
+    int flights = 0;
+    long long flight_gold = 0;  // paid by ordinary flights
+    long long claim_gold = 0;   // claims and the challenge's reward
+    long long claim_diamonds = 0;
+};
+// The hours of each career, and the whole as JSON text.
+std::vector<std::vector<CareerHour>> runCareers(const CareerOptions& career,
+                                                const AutopilotOptions& options);
+std::string careerJson(const CareerOptions& career,
+                       const std::vector<std::vector<CareerHour>>& careers);
 
 // Plays `options.flights` flights of each configuration in parallel processes. The results do
 // not depend on the number of jobs: flight i always runs on its own seed.

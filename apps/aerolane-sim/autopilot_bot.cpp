@@ -489,6 +489,12 @@ void checkLog(const Log& log, FlightResult& r) {
 
 }  // namespace
 
+FlightResult flyIn(Host& host, const FlightScenario& scenario, unsigned seed, double max_seconds) {
+    PilotConfig config;
+    Bot bot(host, config, seed);
+    return bot.fly(scenario, max_seconds);
+}
+
 FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options, int index,
                      const std::string& replay_path) {
     HostOptions o;

@@ -95,6 +95,18 @@ int main(int argc, char** argv) {
                      "with --check: sample each job's resident memory every N of its flights")
         ->check(CLI::PositiveNumber);
 
+    CareerOptions career;
+    int career_hours = 0;
+    pilot
+        ->add_option("--career", career_hours,
+                     "instead of the configurations: a new player's first HOURS of play on one "
+                     "store, one day an hour, the gold and diamonds of each hour")
+        ->check(CLI::Range(1, 1000));
+    pilot->add_flag("--claim", career.claim,
+                    "with --career: claim every goal's reward and fly each day's challenge");
+    pilot->add_option("--careers", career.careers, "with --career: careers to average (default 4)")
+        ->check(CLI::Range(1, 1000));
+
     std::string replay_file, replay_data;
     auto* replay = cli.add_subcommand(
         "replay", "play a recorded flight headless; exit 0 when it ends as recorded, 1 if not");
@@ -105,6 +117,11 @@ int main(int argc, char** argv) {
 
     if (*replay) return replayCommand(replay_file, replay_data);
 
+    if (*pilot && career_hours > 0) {
+        career.hours = career_hours;
+        std::cout << careerJson(career, runCareers(career, ap));
+        return 0;
+    }
     if (*pilot) {
         // "15,15,15,0,15,15": six whole numbers from 0 to `most`.
         auto six = [](const std::string& text, const char* what, int most) {

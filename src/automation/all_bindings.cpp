@@ -7,4 +7,5 @@ void registerAllAutomation(Registry& r) {
     registerFlightExtrasAutomation(r);
     registerHangarAutomation(r);
     registerPilotAutomation(r);
+    registerGoalsAutomation(r);
 }

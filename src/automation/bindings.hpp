@@ -9,5 +9,6 @@ void registerFlightAutomation(Registry& r);
 void registerFlightExtrasAutomation(Registry& r);
 void registerHangarAutomation(Registry& r);
 void registerPilotAutomation(Registry& r);
+void registerGoalsAutomation(Registry& r);
 // Every part, in one call.
 void registerAllAutomation(Registry& r);

@@ -57,6 +57,10 @@ bool FlightScenario::start(Host& host) const {
     if (sound_off || loadout) host.relaunch();
     runToMenu(host);
     App* app = App::share();
+    if (challenge)
+        return tapButton(host, app->ui_menu->find("btn_challenge")) &&
+               tapButton(host, app->ui_challenge->find("btn_fly")) && UI_Game::share() &&
+               app->ui_game->shown();
     return tapButton(host, app->ui_menu->find("btn_start")) &&
            tapButton(host, app->ui_ready->find("btn_fight")) && UI_Game::share() &&
            app->ui_game->shown();

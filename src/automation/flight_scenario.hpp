@@ -23,6 +23,8 @@ struct FlightScenario {
     std::optional<Loadout> loadout;
     // Saved off, so that long runs do not pile up recorded sounds.
     bool sound_off = false;
+    // The day's challenge, from the menu's card, instead of the ready screen's flight.
+    bool challenge = false;
 
     // Sets up the store (and relaunches on it when anything was set), waits for the main menu
     // and taps into the flight. False when the flight did not start.

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/goals/challenge.hpp"
 #include "host/flight_fingerprint.hpp"
 
 void FlightRecorder::attach(Engine& eng, unsigned seed) {
@@ -30,7 +31,8 @@ void FlightRecorder::beforeFrame(Engine& eng, double seconds) {
     }
     App* app = App::share();
     start_.reset();
-    if (!app || !app->ui_ready->shown()) return;
+    // A flight starts from the ready screen, or from the daily challenge's card.
+    if (!app || !(app->ui_ready->shown() || app->ui_challenge->shown())) return;
     Replay& r = start_.emplace();
     r.seed = seed_;
     r.tables = tablesFingerprint();
@@ -68,7 +70,9 @@ void FlightRecorder::finish(Engine& eng, Replay::Ending ending) {
         return;
     }
     flight_->ending = ending;
-    flight_->plane = App::plane_index;
+    // A challenge's results have given the player's own plane back already.
+    flight_->plane =
+        challenge::lastResultsWereChallenge() ? challenge::today().plane : App::plane_index;
     flight_->distance = App::result_distance;
     flight_->gold = App::result_gold;
     flight_->hash = flightFingerprint(eng);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "game/goals/challenge.hpp"
+
 namespace fs = std::filesystem;
 
 KeptFlights::KeptFlights(const std::string& store, std::function<void()> on_written)
@@ -24,20 +26,32 @@ std::optional<Replay> KeptFlights::best(int plane) const {
     }
 }
 
+std::string KeptFlights::challengePath() const {
+    return (fs::path(dir_) / "challenge.replay").string();
+}
+
+// Writes a kept file; a failure is told and the flight stays there to watch again.
+void KeptFlights::write(const std::string& path, const Replay& flight, const char* what) {
+    try {
+        fs::create_directories(dir_);
+        writeReplayFile(path, flight);
+        if (on_written_) on_written_();
+    } catch (const fs::filesystem_error& e) {
+        std::cerr << "aerolane: the " << what << " cannot be kept: " << e.what() << "\n";
+    } catch (const ReplayError& e) {
+        std::cerr << "aerolane: the " << what << " cannot be kept: " << e.what() << "\n";
+    }
+}
+
 void KeptFlights::keep(Replay&& flight) {
     if (!dir_.empty()) {
-        std::optional<Replay> kept = best(flight.plane);
-        if (!kept || flight.distance > kept->distance) {
-            try {
-                fs::create_directories(dir_);
-                writeReplayFile(bestPath(flight.plane), flight);
-                if (on_written_) on_written_();
-            } catch (const fs::filesystem_error& e) {
-                // The flight is still there to watch again; only the kept best is not updated.
-                std::cerr << "aerolane: the best flight cannot be kept: " << e.what() << "\n";
-            } catch (const ReplayError& e) {
-                std::cerr << "aerolane: the best flight cannot be kept: " << e.what() << "\n";
-            }
+        if (challenge::lastResultsWereChallenge()) {
+            // Each of the day's challenge flights replaces the last.
+            write(challengePath(), flight, "challenge flight");
+        } else {
+            std::optional<Replay> kept = best(flight.plane);
+            if (!kept || flight.distance > kept->distance)
+                write(bestPath(flight.plane), flight, "best flight");
         }
     }
     last_ = std::move(flight);

@@ -265,6 +265,17 @@ const cases = [
     lines: [{ op: 'seconds', s: 1.1 }, { op: 'call', target: 'App.addMoney', args: [0, 700] },
       { op: 'relaunch' }, { op: 'seconds', s: 1.1 }, { op: 'state' }, { op: 'prefs' }],
   },
+  {
+    // The day's challenge reseeds the game from the date: the same flight on every platform.
+    name: "today's challenge",
+    lines: [{ op: 'seconds', s: 1.1 }, { op: 'seed', value: 99 },
+      { op: 'call', target: 'UI_Menu.btnChallenge', args: [] },
+      { op: 'call', target: 'UI_Challenge.btnFly', args: [] }, { op: 'seconds', s: 3 },
+      { op: 'pointer', phase: 'down', x: 320, y: 900 }, { op: 'frames', n: 2 },
+      { op: 'pointer', phase: 'move', x: 220, y: 900 }, { op: 'frames', n: 2 },
+      { op: 'pointer', phase: 'up', x: 220, y: 900 }, { op: 'seconds', s: 5 },
+      { op: 'state' }, { op: 'find', tag: 'enemy' }, { op: 'prefs' }],
+  },
   { name: 'bad requests', lines: ['not json', { op: 'no_such_op' }, { op: 'get', field: 'App.nope' }] },
 ];
 

@@ -99,6 +99,12 @@ CELLS = [
            "free box: first draw of the day that may pay the fixed prize"),
     tuning("free_box_jackpot_draw_max", INT, 0, 1000, "free box: last draw that may pay it"),
     tuning("free_box_jackpot_gold", INT, *GOLD, "free box: the fixed prize"),
+    tuning("welcome_gold", INT, *GOLD, "inbox: gold of the welcome gift on the first launch"),
+    tuning("welcome_diamonds", INT, 0, 1000, "inbox: diamonds of the welcome gift"),
+    tuning("news_gold", INT, *GOLD, "inbox: gold that comes with the notes of a new version"),
+    tuning("tier_gift_diamonds", INT, 0, 1000, "inbox: diamonds for a whole tier of achievements"),
+    tuning("mission_bonus_gold", INT, *GOLD, "daily missions: gold for claiming all three"),
+    tuning("mission_bonus_diamonds", INT, 0, 1000, "daily missions: diamonds for all three"),
 
     Cells("plane", "desc", "desc", ALL, TEXT, meaning="the name plate's text; column = plane"),
     Cells("plane", "hp", "hp", ALL, INT, 1, 5, "hit points, one pip each in the hangar"),
@@ -170,6 +176,32 @@ CELLS = [
     # -167 it would appear on screen.
     Cells("wave", "slot_offset", ("slot0", "slot4"), ALL, FLOAT, -167, 60,
           "height offset of wave slot 0 to 4 (the index) above 740; column = wave pattern"),
+]
+
+
+CELLS += [
+    # Codes 0-15 of GoalStat (src/game/goals/goal_stats.hpp); a code the game does not know
+    # would count nothing and never pay.
+    Cells("achieve", "stat", "stat", ALL, INT, 0, 15, "what the achievement counts; column = achievement"),
+    Cells("achieve", "target", "target", ALL, INT, 1, 2**31 - 1, "the count that completes it"),
+    Cells("achieve", "currency", "currency", ALL, INT, 0, 1, "reward currency: 0 gold, 1 diamonds"),
+    Cells("achieve", "reward", "reward", ALL, INT, 0, 1_000_000, "the reward, paid once on claiming"),
+    Cells("achieve", "tier", "tier", ALL, INT, 0, 2, "its tier: a tier whose every achievement "
+          "is complete sends an inbox gift"),
+
+    # Codes 0-8 of MissionKind (src/game/goals/missions.hpp).
+    Cells("mission", "kind", "kind", ALL, INT, 0, 8, "what the mission counts over the day's "
+          "flights; column = mission"),
+    Cells("mission", "target", "target", ALL, INT, 1, 1_000_000_000, "the count that completes it"),
+    Cells("mission", "gold", "gold", ALL, INT, *GOLD, "gold paid once on claiming"),
+    Cells("mission", "weight", "weight", ALL, INT, 0, 1000, "its weight in the day's draw of three"),
+
+    Cells("challenge", "plane", "plane", ALL, INT, 0, 4, "the plane flown; column = the day in turn"),
+    Cells("challenge", "level", "level", ALL, INT, 0, 79, "the plane's stored level (shown minus one)"),
+    Cells("challenge", "stars", ("star0", "star5"), ALL, INT, 0, 15,
+          "stars of pilot 0 to 5 (the index), seated when above 0; three at most"),
+    Cells("challenge", "items", ("item0", "item5"), ALL, INT, 0, 99, "stock of item 0 to 5 (the index)"),
+    Cells("challenge", "gold", "gold", ALL, INT, *GOLD, "gold for the day's first challenge flight"),
 ]
 
 
@@ -363,7 +395,7 @@ def rule(p, field):
 
 
 def header(descs, loaded):
-    """cells.hpp: the ten tables, a name for every cell the game reads, and the checked list."""
+    """cells.hpp: the tables, a name for every cell the game reads, and the checked list."""
     placed = places(descs, loaded)
     width = max(len(f"    X({d.field}, \"{d.file}\")") for d in descs) + 1
     lines = [
@@ -372,7 +404,7 @@ def header(descs, loaded):
         "",
         '#include "game/core/table.hpp"',
         "",
-        "// The ten tables in loading order: the App field each one fills and its file.",
+        "// The tables in loading order: the App field each one fills and its file.",
         "#define AEROLANE_TABLES(X)".ljust(width) + "\\",
     ]
     for i, d in enumerate(descs):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Aerolane's ten data tables (assets/data/*.csv).
+"""Writes Aerolane's data tables (assets/data/*.csv).
 
 Every balance number and every name and description the game shows comes from these
 tables, so this script is where the game is balanced.  Each table is written the way the
@@ -184,6 +184,17 @@ ALL_DATA = [
     ("free_box_jackpot_draw_min", 3),
     ("free_box_jackpot_draw_max", 8),
     ("free_box_jackpot_gold", 1000),
+    # Gifts between flights.  Claims together stay under a quarter of a new player's
+    # flight gold (about 21000 an hour; docs/balance.md has the figures), and their
+    # diamonds in a week under what one day of free-diamond videos gives (ten draws of 11
+    # on average): the all-three bonus's 5 a day, the welcome's 10 and a tier's 10 come
+    # to 55 in a new player's first week.
+    ("welcome_gold", 300),
+    ("welcome_diamonds", 10),
+    ("news_gold", 300),
+    ("tier_gift_diamonds", 10),
+    ("mission_bonus_gold", 300),
+    ("mission_bonus_diamonds", 5),
 ]
 
 # ---------------------------------------------------------------------------------------
@@ -390,6 +401,96 @@ DIAMOND_TIERS = [(5, 50), (10, 30), (20, 15), (50, 5)]
 
 
 # ---------------------------------------------------------------------------------------
+# Goals between flights: achievements, daily missions and the daily challenge.
+# ---------------------------------------------------------------------------------------
+
+# What an achievement counts, by its code in achieve_data's "stat" row (the game's
+# GoalStat): the records' totals, the flights' events and the hangar's and pilots' state.
+STATS = ["best_distance", "flights", "kills", "bosses", "meteors", "planes", "plane_level",
+         "pilots", "pilot_star", "gold", "items", "clean_flights", "relives", "total_distance",
+         "boxes", "best_gold"]
+STAT = {name: code for code, name in enumerate(STATS)}
+
+# (stat, target, reward currency, reward, tier).  Tier 0 comes in a new player's first
+# hours, tier 1 in the first weeks, tier 2 marks a finished game.  The game saves a
+# claim by the achievement's column (and a mission by its column), so a new one goes at
+# the end.  Almost every reward is
+# gold; the only diamonds are for a flight few players make.
+ACHIEVEMENTS = [
+    ("best_distance", 1000, GOLD, 150, 0),
+    ("flights", 10, GOLD, 150, 0),
+    ("kills", 100, GOLD, 150, 0),
+    ("bosses", 1, GOLD, 200, 0),
+    ("meteors", 10, GOLD, 150, 0),
+    ("planes", 2, GOLD, 200, 0),
+    ("plane_level", 5, GOLD, 150, 0),
+    ("pilots", 1, GOLD, 200, 0),
+    ("gold", 10000, GOLD, 200, 0),
+    ("items", 5, GOLD, 150, 0),
+    ("best_distance", 5000, GOLD, 700, 1),
+    ("best_distance", 10000, GOLD, 1000, 1),
+    ("flights", 150, GOLD, 500, 1),
+    ("kills", 3000, GOLD, 500, 1),
+    ("bosses", 30, GOLD, 1000, 1),
+    ("meteors", 300, GOLD, 700, 1),
+    ("plane_level", 20, GOLD, 700, 1),
+    ("pilots", 3, GOLD, 1000, 1),
+    ("pilot_star", 5, GOLD, 700, 1),
+    ("clean_flights", 1, GOLD, 700, 1),
+    ("relives", 1, GOLD, 300, 1),
+    ("best_distance", 20000, GOLD, 3000, 2),
+    ("best_distance", 50000, DIAMOND, 20, 2),
+    ("planes", 5, GOLD, 3000, 2),
+    ("kills", 10000, GOLD, 3000, 2),
+    ("bosses", 200, GOLD, 3000, 2),
+    ("pilot_star", 15, GOLD, 3000, 2),
+    ("gold", 1000000, GOLD, 5000, 2),
+    ("total_distance", 5000000, GOLD, 3000, 2),
+    ("boxes", 100, GOLD, 2000, 2),
+    ("best_gold", 5000, GOLD, 2000, 2),
+]
+TIERS = 3
+
+# What a daily mission counts over the day's flights, by its code in mission_data's
+# "kind" row (the game's MissionKind); "reach" is the farthest single flight.
+MISSION_KINDS = ["flights", "distance", "reach", "kills", "bosses", "meteors", "gold", "items",
+                 "boxes"]
+KIND = {name: code for code, name in enumerate(MISSION_KINDS)}
+
+# (kind, target, gold, weight).  A day's three are drawn by weight, never the same
+# mission twice; an hour of a new player's flights (about 50 of 59 s, 4400 m, 450 gold
+# each) finishes most of them.
+MISSIONS = [
+    ("flights", 3, 200, 10),
+    ("flights", 8, 400, 6),
+    ("distance", 10000, 300, 8),
+    ("distance", 30000, 600, 5),
+    ("reach", 3000, 200, 8),
+    ("reach", 6000, 500, 5),
+    ("kills", 150, 300, 8),
+    ("kills", 400, 600, 5),
+    ("bosses", 1, 400, 4),
+    ("meteors", 20, 300, 6),
+    ("gold", 2000, 300, 8),
+    ("items", 2, 200, 5),
+    ("boxes", 2, 350, 4),
+]
+
+# The daily challenge's loadouts, one a day in turn: (plane, stored level, pilot stars,
+# item stock, gold for the day's first challenge).  Each lends a build a new player does
+# not own yet, so the challenge is also a taste of what the hangar sells.
+CHALLENGES = [
+    (1, 9, [0, 0, 5, 0, 0, 0], [2, 2, 1, 0, 0, 0], 400),
+    (2, 14, [5, 0, 0, 0, 5, 0], [1, 3, 0, 0, 0, 1], 400),
+    (3, 19, [0, 5, 5, 0, 0, 0], [3, 1, 1, 1, 0, 0], 400),
+    (4, 9, [0, 0, 0, 0, 5, 5], [2, 2, 0, 0, 1, 0], 400),
+    (0, 29, [5, 5, 0, 0, 0, 0], [3, 3, 1, 0, 0, 1], 400),
+    (2, 24, [0, 0, 5, 0, 5, 0], [2, 2, 1, 1, 1, 1], 400),
+    (4, 39, [10, 0, 0, 0, 10, 10], [3, 3, 1, 1, 1, 1], 500),
+]
+
+
+# ---------------------------------------------------------------------------------------
 # Building the tables.
 # ---------------------------------------------------------------------------------------
 
@@ -480,10 +581,36 @@ def diamond_data():
                  columns, "diamond_data", "diamond")
 
 
+def achieve_data():
+    columns = [[f"ach{i}", STAT[stat], target, currency, reward, tier]
+               for i, (stat, target, currency, reward, tier) in enumerate(ACHIEVEMENTS)]
+    return Table("achieve_data.csv", ["id", "stat", "target", "currency", "reward", "tier"],
+                 ["编号", "统计项", "目标", "奖励货币(0金币1钻石)", "奖励", "档次"], columns,
+                 "achieve_data", "achieve")
+
+
+def mission_data():
+    columns = [[f"mission{i}", KIND[kind], target, gold, weight]
+               for i, (kind, target, gold, weight) in enumerate(MISSIONS)]
+    return Table("mission_data.csv", ["id", "kind", "target", "gold", "weight"],
+                 ["编号", "任务类型", "目标", "金币", "权重"], columns, "mission_data", "mission")
+
+
+def challenge_data():
+    labels = (["day", "plane", "level"] + [f"star{p}" for p in range(6)] +
+              [f"item{i}" for i in range(6)] + ["gold"])
+    notes = (["日", "战机", "等级(从0起)"] + [f"僚机{p}星级" for p in range(6)] +
+             [f"道具{i}数量" for i in range(6)] + ["首次奖励金币"])
+    columns = [[f"day{d}", plane, level, *stars, *items, gold]
+               for d, (plane, level, stars, items, gold) in enumerate(CHALLENGES)]
+    return Table("challenge_data.csv", labels, notes, columns, "challenge_data", "challenge")
+
+
 def tables():
-    """The ten tables in the game's loading order: the one list of them (cells.hpp has it too)."""
+    """The tables in the game's loading order: the one list of them (cells.hpp has it too)."""
     return [jsy_skill_data(), jsy_info_data(), item_data(), enemy_data(), offy_data(),
-            all_data(), plane_data(), skill_data(), diamond_data(), shop_data()]
+            all_data(), plane_data(), skill_data(), diamond_data(), shop_data(), achieve_data(),
+            mission_data(), challenge_data()]
 
 
 # ---------------------------------------------------------------------------------------
@@ -498,7 +625,7 @@ def require(ok, what):
 
 def check_rules():
     values = dict(ALL_DATA)
-    require(len(ALL_DATA) == 34, "all_data needs columns 0..33")
+    require(len(ALL_DATA) == 40, "all_data needs columns 0..39")
     cap_level = LEVEL_CAP_DISTANCE // 1000
     require(FALL_TIME - FALL_TIME_PER_LEVEL * cap_level >= 2.5,
             "enemies fall in under 2.5 s at the level cap")
@@ -549,6 +676,16 @@ def check_rules():
             "cards 1 and 2 must end where the game appends the carry limit")
     require(len(DIAMOND_TIERS) == 4 and sum(w for _, w in DIAMOND_TIERS) == 100,
             "four diamond tiers whose weights sum to 100")
+    require(all(tier < TIERS for *_, tier in ACHIEVEMENTS) and
+            {tier for *_, tier in ACHIEVEMENTS} == set(range(TIERS)), "every tier has achievements")
+    require(len(set((stat, target) for stat, target, *_ in ACHIEVEMENTS)) == len(ACHIEVEMENTS),
+            "two achievements count the same thing to the same target")
+    require(len(MISSIONS) >= 3 and all(w > 0 for *_, w in MISSIONS),
+            "three missions a day need three missions of some weight")
+    for p, level, stars, items, _ in CHALLENGES:
+        require(level < PLANES[p].level_cap, f"a challenge flies plane {p} above its cap")
+        require(len(stars) == 6 and len(items) == 6, "a challenge names six pilots and six items")
+        require(sum(1 for s in stars if s > 0) <= 3, "a challenge seats at most the three open seats")
 
 
 def checked(problems, what):

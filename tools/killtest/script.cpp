@@ -134,6 +134,40 @@ void flight(Writer& w) {
     w.call("UI_Result.btnResult", {2});
 }
 
+// The goals' claims: achievements, the day's missions and their bonus, the inbox's gifts, and a
+// daily challenge flight, which lends a loadout and pays the day's reward.
+void claims(Writer& w) {
+    w.kind("claim");
+    switch (w.pick(0, 3)) {
+        case 0:
+            w.call("UI_Menu.btnPress", {1});
+            for (int row = 0; row < 6; ++row) w.call("UI_Achieve.btnClaim", {row});
+            w.call("UI_Achieve.btnClose");
+            break;
+        case 1:
+            w.call("UI_Menu.btnPress", {3});
+            for (int slot = 0; slot < 3; ++slot) w.call("UI_Task.btnClaim", {slot});
+            w.call("UI_Task.btnBonus");
+            w.call("UI_Task.btnClose");
+            break;
+        case 2:
+            w.call("UI_Menu.btnPress", {2});
+            for (int row = 0; row < 3; ++row) w.call("UI_Mail.btnClaim", {row});
+            w.call("UI_Mail.btnClose");
+            break;
+        default:
+            w.call("UI_Menu.btnChallenge");
+            w.call("UI_Challenge.btnFly");
+            w.seconds(w.pick(1, 6));
+            w.call("UI_Game.btnPause", {0});
+            w.call("UI_Game.btnPause", {1});
+            w.seconds(4);
+            w.call("UI_ResultBox.btnGet");
+            w.call("UI_Result.btnResult", {2});
+            break;
+    }
+}
+
 }  // namespace
 
 std::vector<ScriptLine> makeScript(unsigned seed, int events) {
@@ -143,7 +177,7 @@ std::vector<ScriptLine> makeScript(unsigned seed, int events) {
     w.kind("start");
     w.seconds(1.1);
     for (int e = 0; e < events; ++e) {
-        switch (w.pick(0, 11)) {
+        switch (w.pick(0, 12)) {
             case 0:
             case 1:
                 levelUp(w);
@@ -167,6 +201,9 @@ std::vector<ScriptLine> makeScript(unsigned seed, int events) {
                 break;
             case 9:
                 topUp(w);
+                break;
+            case 10:
+                claims(w);
                 break;
             default:
                 flight(w);

@@ -191,7 +191,6 @@ def envelope(c):
         shape(round_rect_d(8, 22, 84, 58, 8), vgrad(c, ("#ffffff", "#e6eefa", "#9fb2cf")), sw=SW),
         shape("M10,26 L50,56 L90,26", "none", sw=SW),
         shape("M10,78 L40,50 M90,78 L60,50", "none", sw=3),
-        disc(78, 24, 11, RED[1], sw=3.5),
     ]
 
 

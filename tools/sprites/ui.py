@@ -158,6 +158,11 @@ def _max_mark(c):
     c.add(text(60, 29, "MAX", 30, fill="#fff4d0", sw=4, font=LATIN_FONT, transform="rotate(-8 60 30)"))
 
 
+def _red_dot(c):
+    c.add(disc(14, 14, 11, c.linear([(0, "#ff8a7a"), (1, "#c0101a")]), sw=3))
+    c.add(disc(10.5, 10, 3.5, "#ffffff", sw=0, opacity=0.7))
+
+
 def _new_badge(c):
     c.add(shape(round_rect_d(2, 2, 46, 26, 13), c.linear([(0, "#ff8a7a"), (1, "#c0101a")]), sw=2.5))
     c.add(disc(14, 15, 5, "#ffffff", sw=0))
@@ -350,6 +355,7 @@ def sprites():
         S("ui/fight_mark", 60, 40, UI, "\u201c出战\u201d (fighting) ribbon", _fight_mark),
         S("ui/max_mark", 120, 60, UI, "\u201cMAX\u201d stamp", _max_mark),
         S("ui/new_badge", 50, 30, UI, "Red \u201cNEW\u201d dot badge", _new_badge),
+        S("ui/red_dot", 28, 28, UI, "Red dot: something waits behind a button", _red_dot),
         S("ui/menu_hangar", 260, 110, UI, "Menu button \u201c机库\u201d (hangar) with a jet",
           _menu_big("机库", lambda c: icons.jet(c), BLUE, 260, 110, 40)),
         S("ui/menu_pilot", 260, 110, UI, "Menu button \u201c驾驶员\u201d (pilots) with a helmet",

@@ -71,6 +71,9 @@ class App : public Component, public AdsListener {
     // Tells the player, through the tip popup, what the store reported (saves failing, a
     // backup restored); runs on every fixed step, and costs nothing when all is well.
     static void showStoreNotice();
+    // Told when the store was restored from its backup, with when the backup was made (the
+    // inbox keeps a note of it); set by the scene.
+    static inline void (*on_store_restored)(const std::string& backup_time) = nullptr;
     // The whole progress to and from one file (settings): whether it worked, and the player's
     // message. After an import the saved state is loaded again: the caller redraws its screen.
     struct ProgressMessage {

@@ -12,6 +12,7 @@ void App::showStoreNotice() {
             break;
         case Prefs::Notice::Kind::Restored:
             makeTS(strings::text("store.restored", {notice->backup_time}));
+            if (on_store_restored) on_store_restored(notice->backup_time);
             break;
         case Prefs::Notice::Kind::StartedFresh:
             makeTS(strings::text("store.started_fresh"));

@@ -3,7 +3,7 @@
 
 #include "game/core/table.hpp"
 
-// The ten tables in loading order: the App field each one fills and its file.
+// The tables in loading order: the App field each one fills and its file.
 #define AEROLANE_TABLES(X)                  \
     X(jsy_skill_data, "jsy_skill_data.csv") \
     X(jsy_info_data, "jsy_info_data.csv")   \
@@ -14,7 +14,10 @@
     X(plane_data, "plane_all_data.csv")     \
     X(skill_data, "skill_data.csv")         \
     X(diamond_data, "diamond_data.csv")     \
-    X(shop_data, "shop_data.csv")
+    X(shop_data, "shop_data.csv")           \
+    X(achieve_data, "achieve_data.csv")     \
+    X(mission_data, "mission_data.csv")     \
+    X(challenge_data, "challenge_data.csv")
 
 enum class TableId {
 #define AEROLANE_TABLE_ID(field, file) field,
@@ -141,6 +144,18 @@ inline constexpr Cell free_box_jackpot_draw_min{1, 31};
 inline constexpr Cell free_box_jackpot_draw_max{1, 32};
 // free box: the fixed prize
 inline constexpr Cell free_box_jackpot_gold{1, 33};
+// inbox: gold of the welcome gift on the first launch
+inline constexpr Cell welcome_gold{1, 34};
+// inbox: diamonds of the welcome gift
+inline constexpr Cell welcome_diamonds{1, 35};
+// inbox: gold that comes with the notes of a new version
+inline constexpr Cell news_gold{1, 36};
+// inbox: diamonds for a whole tier of achievements
+inline constexpr Cell tier_gift_diamonds{1, 37};
+// daily missions: gold for claiming all three
+inline constexpr Cell mission_bonus_gold{1, 38};
+// daily missions: diamonds for all three
+inline constexpr Cell mission_bonus_diamonds{1, 39};
 }  // namespace all
 
 // plane_all_data.csv, App::plane_data
@@ -207,6 +222,46 @@ inline constexpr CellRow buy{4};
 inline constexpr CellRow sell{5};
 }  // namespace shop
 
+// achieve_data.csv, App::achieve_data
+namespace achieve {
+// what the achievement counts; column = achievement
+inline constexpr CellRow stat{1};
+// the count that completes it
+inline constexpr CellRow target{2};
+// reward currency: 0 gold, 1 diamonds
+inline constexpr CellRow currency{3};
+// the reward, paid once on claiming
+inline constexpr CellRow reward{4};
+// its tier: a tier whose every achievement is complete sends an inbox gift
+inline constexpr CellRow tier{5};
+}  // namespace achieve
+
+// mission_data.csv, App::mission_data
+namespace mission {
+// what the mission counts over the day's flights; column = mission
+inline constexpr CellRow kind{1};
+// the count that completes it
+inline constexpr CellRow target{2};
+// gold paid once on claiming
+inline constexpr CellRow gold{3};
+// its weight in the day's draw of three
+inline constexpr CellRow weight{4};
+}  // namespace mission
+
+// challenge_data.csv, App::challenge_data
+namespace challenge {
+// the plane flown; column = the day in turn
+inline constexpr CellRow plane{1};
+// the plane's stored level (shown minus one)
+inline constexpr CellRow level{2};
+// stars of pilot 0 to 5 (the index), seated when above 0; three at most
+inline constexpr CellRow stars[] = {{3}, {4}, {5}, {6}, {7}, {8}};
+// stock of item 0 to 5 (the index)
+inline constexpr CellRow items[] = {{9}, {10}, {11}, {12}, {13}, {14}};
+// gold for the day's first challenge flight
+inline constexpr CellRow gold{15};
+}  // namespace challenge
+
 namespace detail {
 using enum CellKind;
 using enum TableId;
@@ -239,6 +294,12 @@ inline constexpr CellRule RULES[] = {
     {"all::free_box_jackpot_draw_min", all_data, 1, 1, 31, 31, false, Int, 0, 1000},
     {"all::free_box_jackpot_draw_max", all_data, 1, 1, 32, 32, false, Int, 0, 1000},
     {"all::free_box_jackpot_gold", all_data, 1, 1, 33, 33, false, Int, 0, 1000000},
+    {"all::welcome_gold", all_data, 1, 1, 34, 34, false, Int, 0, 1000000},
+    {"all::welcome_diamonds", all_data, 1, 1, 35, 35, false, Int, 0, 1000},
+    {"all::news_gold", all_data, 1, 1, 36, 36, false, Int, 0, 1000000},
+    {"all::tier_gift_diamonds", all_data, 1, 1, 37, 37, false, Int, 0, 1000},
+    {"all::mission_bonus_gold", all_data, 1, 1, 38, 38, false, Int, 0, 1000000},
+    {"all::mission_bonus_diamonds", all_data, 1, 1, 39, 39, false, Int, 0, 1000},
     {"plane::desc", plane_data, 1, 1, 0, 4, false, Text, 0, 0},
     {"plane::hp", plane_data, 2, 2, 0, 4, false, Int, 1, 5},
     {"plane::level_cap", plane_data, 3, 3, 0, 4, false, Int, 1, 80},
@@ -281,6 +342,20 @@ inline constexpr CellRule RULES[] = {
     {"pickup::weight", item_data, 1, 1, 0, 8, true, Int, 0, 1000},
     {"enemy::hp", enemy_data, 1, 1, 0, 9, false, Int, 1, 1000000},
     {"wave::slot_offset", offy_data, 1, 5, 0, 4, false, Float, -167, 60},
+    {"achieve::stat", achieve_data, 1, 1, 0, 30, false, Int, 0, 15},
+    {"achieve::target", achieve_data, 2, 2, 0, 30, false, Int, 1, 2147483647},
+    {"achieve::currency", achieve_data, 3, 3, 0, 30, false, Int, 0, 1},
+    {"achieve::reward", achieve_data, 4, 4, 0, 30, false, Int, 0, 1000000},
+    {"achieve::tier", achieve_data, 5, 5, 0, 30, false, Int, 0, 2},
+    {"mission::kind", mission_data, 1, 1, 0, 12, false, Int, 0, 8},
+    {"mission::target", mission_data, 2, 2, 0, 12, false, Int, 1, 1000000000},
+    {"mission::gold", mission_data, 3, 3, 0, 12, false, Int, 0, 1000000},
+    {"mission::weight", mission_data, 4, 4, 0, 12, false, Int, 0, 1000},
+    {"challenge::plane", challenge_data, 1, 1, 0, 6, false, Int, 0, 4},
+    {"challenge::level", challenge_data, 2, 2, 0, 6, false, Int, 0, 79},
+    {"challenge::stars", challenge_data, 3, 8, 0, 6, false, Int, 0, 15},
+    {"challenge::items", challenge_data, 9, 14, 0, 6, false, Int, 0, 99},
+    {"challenge::gold", challenge_data, 15, 15, 0, 6, false, Int, 0, 1000000},
 };
 }  // namespace detail
 

@@ -20,7 +20,11 @@
     X(ui_game)              \
     X(ui_result)            \
     X(ui_result_box)        \
-    X(ui_records)
+    X(ui_records)           \
+    X(ui_achieve)           \
+    X(ui_task)              \
+    X(ui_mail)              \
+    X(ui_challenge)
 
 enum class ScreenId {
 #define AEROLANE_SCREEN_ID(name) name,

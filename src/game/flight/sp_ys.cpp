@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
+#include "game/records/flight_tally.hpp"
 
 // The meteor fall time's distance band: up to 5000, 5001 to 10000, ... from 20001 on.
 static int fallBand(int distance) {
@@ -24,5 +25,6 @@ void SpYS::init() {
 
 void SpYS::moveOver() {
     UI_Game::ys_state = false;
+    if (UI_Game::dead_state == 0) ++FlightTally::current().meteors;
     Engine::get().scene.destroy(node());
 }

@@ -9,6 +9,7 @@
 #include "game/flight/sp_enemy.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/flight/ui_game.hpp"
+#include "game/records/flight_tally.hpp"
 
 namespace {
 
@@ -42,6 +43,7 @@ void UI_Game::dealHp() {
 void UI_Game::dealDead(int t_delhp) {
     Engine& eng = Engine::get();
     eng.log.info("dealDead");
+    ++FlightTally::current().hits;
     hit_kuang->setShown(true);
     if (HitKuang* frame = hit_kuang->get<HitKuang>()) frame->show();
     options::buzz();
@@ -166,6 +168,7 @@ void UI_Game::btnRelive(int index) {
 void UI_Game::gameRelive() {
     relive_layer->setShown(false);
     can_relive_num += 1;
+    ++FlightTally::current().relives;
     sp_role->get<SpRole>()->roleRelive();
     role_hp = role_max_hp;
     dealHp();

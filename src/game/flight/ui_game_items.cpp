@@ -11,6 +11,7 @@
 #include "game/flight/shield.hpp"
 #include "game/flight/sp_item.hpp"
 #include "game/flight/ui_game.hpp"
+#include "game/records/flight_tally.hpp"
 
 namespace {
 
@@ -161,6 +162,7 @@ void UI_Game::btnItem(int index) {
     if (index == 0) {
         if (game_item1_num <= 0) return;
         game_item1_num -= 1;
+        ++FlightTally::current().items;
         setText(txt_item1_num, std::to_string(game_item1_num));
         cc_bs = 1;
         super_move(cc_dj_bs * ((App::daoju_power[0] * 50 + 5000) / 100), 5);
@@ -172,6 +174,7 @@ void UI_Game::btnItem(int index) {
 void UI_Game::dealZhaDan() {
     if (game_item2_num <= 0) return;
     game_item2_num -= 1;
+    ++FlightTally::current().items;
     setText(txt_item2_num, std::to_string(game_item2_num));
     dealZhaDanEx();
 }

@@ -15,10 +15,26 @@ Node& buildMenuScreen(Node& root) {
     kit::button(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0));
     kit::button(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12));
     kit::button(s, "btn_set", "ui/menu_set", {262, 510}, press(5));
-    // Features of later versions: each answers with the "not open yet" tip.
-    kit::button(s, "btn_rank", "ui/menu_rank", {-250, 250}, press(1), {}, {100, 100});
-    kit::button(s, "btn_mail", "ui/menu_mail", {-250, 130}, press(2), {}, {100, 100});
-    kit::button(s, "btn_task", "ui/menu_task", {-250, 10}, press(3), {}, {100, 100});
+    // The goals: achievements, inbox and daily missions, each with a dot while something waits.
+    auto goal = [&](const char* name, const char* sprite, float y, int index) {
+        Node& b = kit::button(s, name, sprite, {-250, y}, press(index), {}, {100, 100});
+        Node& dot = kit::image(b, "dot", "ui/red_dot", {34, 34}, {28, 28});
+        dot.setShown(false);
+        return &dot;
+    };
+    c.dot_rank = goal("btn_rank", "ui/menu_rank", 250, 1);
+    c.dot_mail = goal("btn_mail", "ui/menu_mail", 130, 2);
+    c.dot_task = goal("btn_task", "ui/menu_task", 10, 3);
+    // Laid beside the button it points at (UI_Menu::pointAtGoals); it never takes a touch.
+    c.hint_goals = &kit::group(s, "hint_goals");
+    kit::image(*c.hint_goals, "img_arrow", "ui/hint_arrow", {45, 0}).rot = -90;
+    Node& tip = kit::image(*c.hint_goals, "tip", "ui/tip_bg", {200, 44}, {250, 56});
+    kit::text(tip, "txt", Say{"menu.hint_goals"}, {0, 0}, 22, kit::WHITE, {230, 46});
+    c.hint_goals->setShown(false);
+
+    kit::button(
+        s, "btn_challenge", "ui/btn_yellow", {0, -198}, [&c] { c.btnChallenge(); },
+        Say{"challenge.menu"}, {280, 60}, 24);
 
     // The chest fills the button's left; its texts share the right.
     Node& video =

@@ -4,12 +4,43 @@
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
 #include "game/core/strings.hpp"
+#include "game/goals/achievements.hpp"
+#include "game/goals/challenge.hpp"
+#include "game/goals/goals.hpp"
+#include "game/goals/inbox.hpp"
+#include "game/goals/missions.hpp"
 
 void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
+    challenge::restoreLeftover();
+    goals::refresh();
     refrushFreeGold();
     showBalances();
+    showDots();
+    pointAtGoals();
+}
+
+void UI_Menu::pointAtGoals() {
+    Prefs& prefs = Engine::get().prefs;
+    hint_goals->setShown(false);
+    if (prefs.getInt("hint_goals", 0) == 1 || prefs.getInt("stat_flights", 0) == 0) return;
+    for (Node* dot : {dot_rank, dot_mail, dot_task}) {
+        if (!dot->shown()) continue;
+        const Node& button = *dot->parent();
+        hint_goals->pos = {button.pos.x + button.size.x / 2, button.pos.y, 0};
+        hint_goals->setShown(true);
+        hint_left_ = HINT_SECONDS;
+        prefs.setInt("hint_goals", 1);
+        return;
+    }
+}
+
+// Each goal button's dot shows while something there waits for the player.
+void UI_Menu::showDots() {
+    dot_rank->setShown(achievements::anyClaimable());
+    dot_mail->setShown(inbox::waiting());
+    dot_task->setShown(missions::anyClaimable());
 }
 
 // The balances change under the menu as the free box and the shops pay out.
@@ -19,10 +50,20 @@ void UI_Menu::showBalances() {
 }
 
 void UI_Menu::btnPress(int index) {
+    hint_goals->setShown(false);
     switch (index) {
         case 0:
             node().setShown(false);
             App::open(ScreenId::ui_plane);
+            break;
+        case 1:
+            App::open(ScreenId::ui_achieve);
+            break;
+        case 2:
+            App::open(ScreenId::ui_mail);
+            break;
+        case 3:
+            App::open(ScreenId::ui_task);
             break;
         case 5:
             App::open(ScreenId::ui_set);
@@ -39,6 +80,10 @@ void UI_Menu::btnPress(int index) {
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
+}
+
+void UI_Menu::btnChallenge() {
+    App::open(ScreenId::ui_challenge);
 }
 
 void UI_Menu::btnVideo() {
@@ -80,9 +125,12 @@ void UI_Menu::refrushFreeGold() {
 // used-up look no longer recomputes.
 void UI_Menu::frameTick() {
     double now = Engine::get().time.real_time;
+    if (hint_goals->shown() && (hint_left_ -= static_cast<float>(now - lastTime)) <= 0)
+        hint_goals->setShown(false);
     if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
     showBalances();
+    showDots();
     lastTime = now;
 }
 

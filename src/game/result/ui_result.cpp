@@ -5,6 +5,9 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
+#include "game/goals/challenge.hpp"
+#include "game/goals/goal_stats.hpp"
+#include "game/goals/goals.hpp"
 #include "game/records/flight_tally.hpp"
 #include "game/result/ui_result_box.hpp"
 
@@ -21,29 +24,56 @@ static FlightOutcome flightOutcome() {
     return f;
 }
 
+static FlightGains flightGains() {
+    const FlightTally& tally = FlightTally::current();
+    FlightGains g;
+    g.distance = App::result_distance;
+    g.gold = App::result_gold;
+    g.kills = tally.kills;
+    g.bosses = tally.bosses;
+    g.meteors = tally.meteors;
+    g.items = tally.items;
+    g.boxes = App::every_time_jsybox_num;
+    g.hits = tally.hits;
+    g.relives = tally.relives;
+    return g;
+}
+
 void UI_Result::init() {
     Engine& eng = Engine::get();
+    // A challenge flies a lent loadout: it pays the day's reward, never its gold.
+    bool challenge_flight = challenge::flying();
+    if (challenge_flight) App::result_gold = 0;
     App::map_move_speed = 1;
     txt_double->setShown(false);
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
     txt_distance->text->str = std::to_string(App::result_distance);
     txt_gold->text->str = std::to_string(App::result_gold);
     int plane_bonus = App::getPlaneData(App::plane_index, cells::plane::gold_bonus);
-    if (plane_bonus > 0) {
+    if (plane_bonus > 0 && !challenge_flight) {
         txt_double->setShown(true);
         strings::say(*txt_double,
                      {"result.gold_bonus", {std::to_string(plane_bonus + App::jsy_add_gold)}});
     }
-    if (App::result_distance > App::best_distance) {
-        App::best_distance = App::result_distance;
-        eng.prefs.setInt("best_distance", App::best_distance);
-    }
-    strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
-    App::addMoney(0, App::result_gold);
-    celebrate(addFlight(eng.prefs, flightOutcome()));
+    if (challenge_flight) {
+        int paid = challenge::finish(App::result_distance);
+        strings::say(*txt_best, {"challenge.best_today", {std::to_string(challenge::bestToday())}});
+        if (paid > 0) App::makeTS(strings::text("challenge.paid", {std::to_string(paid)}));
+        celebrate({});
+    } else {
+        challenge::noteOrdinaryResults();
+        if (App::result_distance > App::best_distance) {
+            App::best_distance = App::result_distance;
+            eng.prefs.setInt("best_distance", App::best_distance);
+        }
+        strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
+        App::addMoney(0, App::result_gold);
+        celebrate(addFlight(eng.prefs, flightOutcome()));
+        goals::countFlight(flightGains());
+    }
     // Watching ends this game: not while the boxes' souls are still to be paid.
-    btn_watch->setShown(watch_again && App::every_time_jsybox_num == 0);
+    btn_watch->setShown(watch_again && !challenge_flight && App::every_time_jsybox_num == 0);
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -65,7 +95,7 @@ void UI_Result::celebrate(const NewBests& beaten) {
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
-    btn_watch->setShown(static_cast<bool>(watch_again));
+    btn_watch->setShown(watch_again && !challenge::lastResultsWereChallenge());
 }
 
 void UI_Result::btnWatch() {

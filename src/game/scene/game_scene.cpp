@@ -10,6 +10,8 @@
 #include "game/flight/flight_templates.hpp"
 #include "game/flight/game_screen.hpp"
 #include "game/flight/ui_game.hpp"
+#include "game/goals/goals.hpp"
+#include "game/goals/goals_screens.hpp"
 #include "game/hangar/plane_screen.hpp"
 #include "game/menu/menu_screen.hpp"
 #include "game/money/money_screens.hpp"
@@ -65,7 +67,13 @@ App& bootGame(const std::string& data_dir) {
     app.ui_diamond = &buildDiamondScreen(root);
     app.ui_free_box = &buildFreeBox(root);
     app.ui_set = &buildSettings(root);
+    app.ui_achieve = &buildAchieveScreen(root);
+    app.ui_task = &buildTaskScreen(root);
+    app.ui_mail = &buildMailScreen(root);
+    app.ui_challenge = &buildChallengeScreen(root);
+    // Over the trophy screen, which opens it.
     app.ui_records = &buildRecordsScreen(root);
+    App::on_store_restored = goals::noteRestored;
     buildBootScreens(root, app);
 
     eng.dispatch([&] { app.awake(); });

@@ -1,0 +1,64 @@
+#include "game/goals/ui_achieve.hpp"
+
+#include <algorithm>
+
+#include "engine/node.hpp"
+#include "game/core/app.hpp"
+#include "game/core/strings.hpp"
+#include "game/goals/achievements.hpp"
+
+int UI_Achieve::pages() const {
+    return std::max(1, (achievements::count() + PER_PAGE - 1) / PER_PAGE);
+}
+
+// The page may have been set from outside (automation) or the table may have shrunk.
+void UI_Achieve::keepPage() {
+    page = std::clamp(page, 0, pages() - 1);
+}
+
+void UI_Achieve::init() {
+    dealUI();
+}
+
+void UI_Achieve::dealUI() {
+    keepPage();
+    int total = achievements::count(), done = 0;
+    for (int i = 0; i < total; ++i)
+        if (achievements::get(i).done()) ++done;
+    strings::say(*txt_done, {"goals.done_count", {std::to_string(done), std::to_string(total)}});
+    for (int r = 0; r < PER_PAGE; ++r) {
+        int index = page * PER_PAGE + r;
+        if (index >= total) {
+            rows[r].root->setShown(false);
+            continue;
+        }
+        achievements::Achievement a = achievements::get(index);
+        strings::say(*rows[r].txt_title,
+                     {"goals.stat." + std::to_string(a.stat), {std::to_string(a.target)}});
+        rows[r].show(
+            a.progress, a.target,
+            goal_panel::rewardText(a.currency == 0 ? a.reward : 0, a.currency == 1 ? a.reward : 0),
+            a.done(), a.claimed);
+    }
+    pager.show(page, pages());
+}
+
+void UI_Achieve::btnClaim(int row) {
+    if (row < 0 || row >= PER_PAGE) return;
+    keepPage();
+    if (achievements::claim(page * PER_PAGE + row)) dealUI();
+}
+
+void UI_Achieve::btnPage(int step) {
+    keepPage();
+    page = std::clamp(page + std::clamp(step, -1, 1), 0, pages() - 1);
+    dealUI();
+}
+
+void UI_Achieve::btnRecords() {
+    App::open(ScreenId::ui_records);
+}
+
+void UI_Achieve::btnClose() {
+    node().setShown(false);
+}
