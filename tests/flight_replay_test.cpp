@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -134,14 +135,18 @@ TEST(Replay, LongIdleStretchesTakeAFewBytesAndComeBackWhole) {
     Replay r;
     r.frames.assign(100000, Replay::Frame{1.0 / 144, {}, {}, {}});
     r.frames[5000].pointers.push_back({0, 320.5f, 100.25f});
-    r.frames[5001].clicks.push_back("btn_pause");
+    const Replay::Event pause{Replay::Event::Kind::Press, "ui_game/btn_pause", {}};
+    const Replay::Event call{Replay::Event::Kind::Call, "UI_Game.btnPause", "[1]"};
+    r.frames[5001].after = {pause, call};
+    r.frames[99999].after = {{Replay::Event::Kind::Quit, {}, {}}};
     std::string bytes = encodeReplay(r);
     EXPECT_LT(bytes.size(), 200u);
     Replay back = decodeReplay(bytes);
     ASSERT_EQ(back.frames.size(), r.frames.size());
     EXPECT_EQ(back.frames[99999].seconds, 1.0 / 144);
     EXPECT_EQ(back.frames[5000].pointers.at(0).x, 320.5f);
-    EXPECT_EQ(back.frames[5001].clicks, std::vector<std::string>{"btn_pause"});
+    EXPECT_EQ(back.frames[5001].after, (std::vector<Replay::Event>{pause, call}));
+    EXPECT_EQ(back.frames[99999].after.at(0).kind, Replay::Event::Kind::Quit);
 }
 
 // The desktop's videos hold the game while they play: a relive watched on the way plays back.
@@ -189,7 +194,7 @@ struct CommandCase {
 const CommandCase COMMAND_CASES[] = {
     {"as recorded", [](Replay&) {}, 0, "distance "},
     {"another end", [](Replay& r) { r.gold += 1; }, 1, "ended otherwise than recorded"},
-    {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "another version of the tables"},
+    {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "made with another version of the game"},
 };
 
 TEST(Replay, TheCommandSaysWhetherTheFlightEndedAsRecorded) {
@@ -252,9 +257,10 @@ TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
         EXPECT_EQ(files.size(), 6u) << c.what;
         for (const fs::path& f : files) {
             EXPECT_EQ(f.extension(), ".replay");
-            EXPECT_EQ(readReplayFile(f.string()).ending == Replay::Ending::QuitAfterLastFrame,
-                      c.cut)
-                << c.what << ": " << f;
+            const Replay r = readReplayFile(f.string());
+            ASSERT_FALSE(r.frames.empty());
+            const std::vector<Replay::Event> quit{{Replay::Event::Kind::Quit, {}, {}}};
+            EXPECT_EQ(r.frames.back().after == quit, c.cut) << c.what << ": " << f;
             std::string out = sim("replay '" + f.string() + "'", &status);
             EXPECT_EQ(status, 0) << c.what << ": " << f << ": " << out;
         }
@@ -262,24 +268,59 @@ TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
     }
 }
 
-// The first format had no ending: its flights all ended in a frame, and they still play.
-TEST(Replay, AFileOfTheFirstFormatStillPlays) {
-    std::string bytes = encodeReplay(shortFlight());
-    const size_t version_at = 8, ending_at = bytes.size() - 9;
-    ASSERT_EQ(bytes[ending_at], 0);
-    bytes.erase(ending_at, 1);
-    bytes[version_at] = 1;
-    bytes.resize(bytes.size() - 8);
+// A flight the host quits from outside after `frames` frames, as a time limit does.
+Replay quitFromOutside(int frames) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    {
+        Host host(recordingOptions(recorder, 21));
+        EXPECT_TRUE(FlightScenario{}.start(host));
+        runFrames(host, frames);
+        EXPECT_TRUE(host.quitFlight());
+    }
+    EXPECT_TRUE(recorded) << "the flight reached no results";
+    return recorded.value_or(Replay{});
+}
+
+// `r`'s bytes as an older format wrote them: version 2 ended with how the flight ended (1:
+// quit after the last frame), version 1 had nothing there. `r` holds no events between frames,
+// which those formats wrote otherwise.
+std::string olderFormat(const Replay& r, uint16_t version, bool quit_after_last) {
+    std::string bytes = encodeReplay(r);
+    bytes.resize(bytes.size() - sizeof(uint64_t));
+    std::memcpy(&bytes[8], &version, sizeof version);
+    if (version == 2) bytes.push_back(quit_after_last ? 1 : 0);
     Fingerprint sum;
     sum.bytes(bytes.data(), bytes.size());
     uint64_t checksum = sum.value();
     bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
-    Replay old = decodeReplay(bytes);
-    EXPECT_EQ(old.ending, Replay::Ending::InAFrame);
-    EXPECT_TRUE(playReplay(old).matches(shortFlight()));
-    bytes[version_at] = 3;
+    return bytes;
+}
+
+TEST(Replay, FilesOfTheOlderFormatsStillPlay) {
+    Replay quit = quitFromOutside(90);
+    ASSERT_EQ(quit.frames.back().after.size(), 1u);
+    Replay quit_unmarked = quit;
+    quit_unmarked.frames.back().after.clear();
+    struct Case {
+        const char* what;
+        const Replay* flight;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"version 1", &shortFlight(), olderFormat(shortFlight(), 1, false)},
+        {"version 2, ended in a frame", &shortFlight(), olderFormat(shortFlight(), 2, false)},
+        {"version 2, quit after the last frame", &quit, olderFormat(quit_unmarked, 2, true)},
+    };
+    for (const Case& c : cases) {
+        Replay old = decodeReplay(c.bytes);
+        EXPECT_EQ(old.frames.back().after, c.flight->frames.back().after) << c.what;
+        EXPECT_TRUE(playReplay(old).matches(*c.flight)) << c.what;
+    }
+    std::string later = encodeReplay(shortFlight());
+    later[8] = 4;
     try {
-        decodeReplay(bytes);
+        decodeReplay(later);
         ADD_FAILURE() << "a later format was read";
     } catch (const ReplayError& e) {
         EXPECT_NE(std::string(e.what()).find("another version of the game"), std::string::npos)

@@ -228,7 +228,9 @@ void SdlApp::pollEvents(bool play) {
 }
 
 void SdlApp::recordKeyPresses(PlayerGame& game) {
-    setFlightClickObserver([&game](const char* path) { game.flights()->recorder().click(path); });
+    setPressObserver([&game](Node& button) {
+        game.flights()->recorder().pressed(game.host().engine(), button);
+    });
 }
 
 void SdlApp::play(HostOptions options) {

@@ -47,7 +47,7 @@ class SdlApp {
     // The player's game on `options`' store, every flight recorded: the results can watch the
     // last flight again and the records each plane's best.
     void play(HostOptions options);
-    // A flight button the keys press goes into `game`'s recordings.
+    // A button the keys or a pad press goes into `game`'s recordings.
     static void recordKeyPresses(PlayerGame& game);
 
     // One frame of play, as long as the time since the last one: events, keys, the game's
