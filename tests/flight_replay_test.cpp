@@ -282,6 +282,39 @@ Replay quitFromOutside(int frames) {
     return recorded.value_or(Replay{});
 }
 
+// The flight quit from outside is one event: the settlement commits once, as the same two taps
+// in a script's one call do. A launch's next flight starts as its first did, and plays back.
+TEST(Replay, AQuitFromOutsideCommitsOnceAndTheNextFlightPlaysBack) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    HostOptions o = recordingOptions(recorder, 12);
+    int commits = 0;
+    o.on_commit = [&] { ++commits; };
+    std::optional<Replay> first;
+    {
+        Host host(o);
+        ASSERT_TRUE(FlightScenario{}.start(host));
+        runFrames(host, 30);
+        commits = 0;
+        ASSERT_TRUE(host.quitFlight());
+        EXPECT_EQ(commits, 1);
+        ASSERT_TRUE(recorded);
+        first = std::move(recorded);
+        // The next flight, from the results' fly-again button.
+        App* app = App::share();
+        runFrames(host, 60);
+        ASSERT_TRUE(tapButton(host, app->ui_result->find("btn_again")));
+        ASSERT_TRUE(tapButton(host, app->ui_ready->find("btn_fight")));
+        recorded.reset();
+        runFrames(host, 60);
+        ASSERT_TRUE(host.quitFlight());
+    }
+    // One game runs in a process at a time: the replays play once the player's has ended.
+    EXPECT_TRUE(playReplay(*first).matches(*first)) << "the first flight";
+    ASSERT_TRUE(recorded);
+    EXPECT_TRUE(playReplay(*recorded).matches(*recorded)) << "the second flight";
+}
+
 // `r`'s bytes as an older format wrote them: version 2 ended with how the flight ended (1:
 // quit after the last frame), version 1 had nothing there. `r` holds no events between frames,
 // which those formats wrote otherwise.

@@ -265,7 +265,10 @@ bool SdlApp::step() {
     double dt =
         static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_tick_ = now;
-    dt = std::min(dt, LONGEST_FRAME);
+    return step(std::min(dt, LONGEST_FRAME));
+}
+
+bool SdlApp::step(double dt) {
     followPlayer();
     pollEvents(true);
     // The keys' and the pad's virtual fingers rest while a video holds the game.

@@ -53,6 +53,8 @@ class SdlApp {
     // One frame of play, as long as the time since the last one: events, keys, the game's
     // frame, drawing. False once the player quits.
     bool step();
+    // The same for a frame of `seconds`, as a display at that rate gives it.
+    bool step(double seconds);
     // Runs frames of Host::FRAME, each drawn, until the window is asked to close (SIGTERM too);
     // of the window's events only quitting counts.
     void runFrames(long long n);
