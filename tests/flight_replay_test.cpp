@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
@@ -195,6 +196,13 @@ const CommandCase COMMAND_CASES[] = {
     {"as recorded", [](Replay&) {}, 0, "distance "},
     {"another end", [](Replay& r) { r.gold += 1; }, 1, "ended otherwise than recorded"},
     {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "made with another version of the game"},
+    // A few hundred bytes that would hold the game for days: refused before anything plays.
+    {"hours of game time",
+     [](Replay& r) {
+         r.time_scale = 10;
+         r.frames.assign(1000, Replay::Frame{9.99, {}, {}, {}});
+     },
+     2, "more than 6 hours of game time"},
 };
 
 TEST(Replay, TheCommandSaysWhetherTheFlightEndedAsRecorded) {
@@ -225,6 +233,21 @@ TEST(Replay, TheCommandRefusesADamagedFileWithAClearMessage) {
     fs::remove(file);
     EXPECT_EQ(status, 2) << out;
     EXPECT_NE(out.find("damaged"), std::string::npos) << out;
+}
+
+// Only a regular file is read: a pipe would hold the command for good, a device feed it
+// without end.
+TEST(Replay, TheCommandReadsOnlyARegularFile) {
+    fs::path fifo = tempFile("fifo.replay");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {fifo.string(), std::string("/dev/zero"), fs::temp_directory_path().string()}) {
+        int status = 0;
+        std::string out = sim("replay '" + path + "'", &status);
+        EXPECT_EQ(status, 2) << path << ": " << out;
+        EXPECT_NE(out.find("not a regular file"), std::string::npos) << path << ": " << out;
+    }
+    fs::remove(fifo);
 }
 
 struct AutopilotCase {
