@@ -82,14 +82,24 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     ASSERT_GT(distance, 0);
     ASSERT_TRUE(runUntil([&] { return app->ui_result->find("btn_watch")->activeInTree(); }, 600));
 
+    const auto store = host().engine().prefs.all();
     tap(app->ui_result->find("btn_watch"));
     EXPECT_EQ(watchToTheEnd(), shown);
     EXPECT_EQ(App::result_distance, distance);
-    // The end stays a moment, then the player's game is back on its menu.
+    // The end stays a moment, then the player's game is back on the results as they stood,
+    // paid once.
     EXPECT_TRUE(runUntil([&] { return !session_->game().watching(); },
                          static_cast<int>(PlayerGame::END_SECONDS * 60) + 2));
-    EXPECT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
+    app = App::share();
+    EXPECT_TRUE(app->ui_result->shown());
+    EXPECT_FALSE(app->ui_menu->shown());
+    EXPECT_EQ(app->ui_result->find("txt_distance")->text->str, shown);
+    EXPECT_EQ(host().engine().prefs.all(), store);
     ASSERT_TRUE(session_->game().flights()->best(plane));
+    // And the results work as before: they watch again, and fly again.
+    EXPECT_TRUE(app->ui_result->find("btn_watch")->activeInTree());
+    tap(app->ui_result->find("btn_again"));
+    EXPECT_TRUE(App::share()->ui_ready->shown());
 
     open();
     ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
@@ -99,6 +109,9 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     ASSERT_TRUE(watch->activeInTree());
     tap(watch);
     EXPECT_EQ(watchToTheEnd(), shown);
+    EXPECT_TRUE(runUntil([&] { return !session_->game().watching(); },
+                         static_cast<int>(PlayerGame::END_SECONDS * 60) + 2));
+    EXPECT_TRUE(App::share()->ui_records->shown());
 }
 
 TEST_F(PlayerGameTest, AGameThatWatchesNothingOffersNoFlight) {

@@ -2,20 +2,36 @@
 
 #include <iostream>
 
+#include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
+#include "host/screen_picture.hpp"
+
+namespace {
+
+// The records over the settings over the menu, as the player opened them.
+void backToRecords(Host& host) {
+    host.engine().dispatch([] {
+        App::open(ScreenId::ui_set);
+        App::open(ScreenId::ui_records);
+    });
+}
+
+}  // namespace
+
+void tellCannotWatch(const ReplayError& e) {
+    bool other = dynamic_cast<const ReplayFromOtherVersion*>(&e) != nullptr;
+    App::makeTS(strings::text(other ? "replay.other_version" : "replay.damaged"));
+}
 
 PlayerGame::PlayerGame(HostOptions options, Host::BackendFactory backends, bool watch_flights)
     : options_(std::move(options)), backends_(std::move(backends)) {
     if (watch_flights) {
         flights_ = std::make_unique<KeptFlights>(options_.store, options_.on_commit);
         options_.recorder = &flights_->recorder();
-        UI_Records::has_best_flight = [this](int plane) {
-            return flights_->best(plane).has_value();
-        };
-        UI_Records::watch_best_flight = [this](int plane) { requested_ = flights_->best(plane); };
     }
-    startGame();
+    startGame({});
 }
 
 PlayerGame::~PlayerGame() {
@@ -25,36 +41,97 @@ PlayerGame::~PlayerGame() {
     UI_Records::watch_best_flight = {};
 }
 
-void PlayerGame::startGame() {
+void PlayerGame::offerWatching() {
+    if (!flights_) return;
+    UI_Result::watch_again = [this] {
+        if (!flights_->last()) return;
+        // The results are shown again as they stand now: opening them anew would pay again.
+        ScreenPicture results = ScreenPicture::take(*App::share()->ui_result);
+        watch(*flights_->last(), [results](Host& host) {
+            host.engine().dispatch([&results] {
+                App* app = App::share();
+                app->ui_menu->setShown(false);
+                results.put(*app->ui_result);
+            });
+        });
+    };
+    UI_Records::has_best_flight = [this](int plane) { return flights_->best(plane).has_value(); };
+    UI_Records::watch_best_flight = [this](int plane) {
+        if (std::optional<Replay> best = flights_->best(plane))
+            watch(std::move(*best), backToRecords);
+    };
+}
+
+void PlayerGame::watch(Replay flight, Back back) {
+    requested_ = std::move(flight);
+    back_ = std::move(back);
+}
+
+void PlayerGame::startGame(const Back& back) {
+    viewer_.reset();
     watched_.reset();
     game_.reset();
-    if (flights_) UI_Result::watch_again = [this] { requested_ = flights_->last(); };
+    offerWatching();
     game_ = std::make_unique<Host>(options_, backends_);
+    if (!back) return;
+    runToMenu(*game_);
+    back(*game_);
 }
 
 void PlayerGame::startWatching(const Replay& flight) {
     game_.reset();  // its store is saved and closed before the flight's game boots
-    // A watched flight's results offer no watching of their own: a watch starts from the
-    // player's game.
+    // A watched flight's results and records offer no watching of their own: a watch starts
+    // from the player's game.
     UI_Result::watch_again = {};
+    UI_Records::has_best_flight = {};
+    UI_Records::watch_best_flight = {};
     HostOptions o = options_;
     o.recorder = nullptr;
     try {
         watched_ = std::make_unique<ReplayPlayer>(flight, o, backends_);
+        watched_->skipToTakeOff();
     } catch (const ReplayError& e) {
         std::cerr << "aerolane: the flight cannot be watched: " << e.what() << "\n";
-        startGame();
+        watched_.reset();
+        startGame(back_);
+        tellCannotWatch(e);
         return;
     }
+    viewer_ = std::make_unique<ReplayViewer>(watched_->host().engine());
     speed_ = 1;
+    paused_ = false;
     owed_ = end_shown_ = 0;
     stop_ = false;
+}
+
+ViewerAction PlayerGame::viewerAt(Vec2 screen) const {
+    return viewer_ ? viewer_->press(screen) : ViewerAction::None;
+}
+
+void PlayerGame::act(ViewerAction action) {
+    if (!watched_) return;
+    switch (action) {
+        case ViewerAction::Speed:
+            setSpeed(speed_ == 4 ? 1 : speed_ * 2);
+            break;
+        case ViewerAction::Pause:
+            togglePause();
+            break;
+        case ViewerAction::Skip:
+            skipToEnd();
+            break;
+        case ViewerAction::Leave:
+            stopWatching();
+            break;
+        case ViewerAction::None:
+            break;
+    }
 }
 
 void PlayerGame::frame(double real_seconds) {
     if (stop_) {
         stop_ = false;
-        if (watched_) startGame();
+        if (watched_) startGame(back_);
     }
     if (requested_) {
         Replay flight = std::move(*requested_);
@@ -65,10 +142,12 @@ void PlayerGame::frame(double real_seconds) {
         game_->frame(real_seconds);
         return;
     }
+    viewer_->show(speed_, paused_);
+    if (paused_) return;
     owed_ += real_seconds * speed_;
     while (!watched_->finished() && owed_ >= watched_->nextSeconds()) {
         owed_ -= watched_->nextSeconds();
         watched_->step();
     }
-    if (watched_->finished() && (end_shown_ += real_seconds) > END_SECONDS) startGame();
+    if (watched_->finished() && (end_shown_ += real_seconds) > END_SECONDS) startGame(back_);
 }

@@ -15,6 +15,11 @@ class ReplayError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+// A sound replay of another build: another version of the file format or of the tables.
+class ReplayFromOtherVersion : public ReplayError {
+  public:
+    using ReplayError::ReplayError;
+};
 
 // One flight as it was played: the state it started from, then every frame's real time step and
 // what the player did before it, and what the flight came to.

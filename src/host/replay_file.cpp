@@ -336,9 +336,10 @@ Replay decodeReplay(const std::string& bytes) {
     all.fixed<uint64_t>();
     auto version = all.fixed<uint16_t>();
     if (version < OLDEST_VERSION || version > VERSION)
-        throw ReplayError("the replay was recorded by another version of the game (format " +
-                          std::to_string(version) + ", this game reads " +
-                          std::to_string(OLDEST_VERSION) + " to " + std::to_string(VERSION) + ")");
+        throw ReplayFromOtherVersion(
+            "the replay was made with another version of the game (format " +
+            std::to_string(version) + ", this game reads " + std::to_string(OLDEST_VERSION) +
+            " to " + std::to_string(VERSION) + ")");
     uint64_t stored;
     std::memcpy(&stored, bytes.data() + bytes.size() - SUM, SUM);
     Fingerprint sum;

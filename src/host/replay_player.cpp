@@ -89,6 +89,11 @@ bool ReplayPlayer::step() {
     return true;
 }
 
+void ReplayPlayer::skipToTakeOff() {
+    while (!App::share()->ui_game->shown() && step()) {
+    }
+}
+
 ReplayOutcome ReplayPlayer::outcome() {
     return {App::result_distance, App::result_gold, flightFingerprint(host_->engine())};
 }

@@ -46,6 +46,9 @@ class ReplayPlayer {
         while (step()) {
         }
     }
+    // Plays the frames spent on the ready screen at once: watching starts as the plane takes
+    // off, however long the player shopped before.
+    void skipToTakeOff();
     bool finished() const { return next_ >= replay_.frames.size(); }
     // The real time the next frame takes; 0 at the end.
     double nextSeconds() const { return finished() ? 0 : replay_.frames[next_].seconds; }

@@ -3,12 +3,12 @@
 // reload, and a flight recorded by the native build plays to the same end in the page.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-  GAME_DIR, REPO, dragDesign, isBuilt, newPhone, openGame, reloadGame, requestOk, servedPage,
+  GAME_DIR, REPO, dragDesign, drawnCentre, isBuilt, newPhone, openGame, reloadGame, requestOk, servedPage,
   shown, tapDrawn,
 } from './harness.mjs';
 
@@ -36,6 +36,15 @@ async function text(page, path) {
 }
 
 const onResults = (page) => async () => (await shown(page)).includes('ui_result');
+
+// A finger held on a node where it is drawn: down, `frames` frames, up, and the two frames
+// that take the lift in and act on it. A tap would put down and up in one frame, which hides
+// what a player's longer press does.
+async function holdDrawn(page, path, frames) {
+  const p = await drawnCentre(page, path);
+  await dragDesign(page, [p, p], () => requestOk(page, { op: 'frames', n: frames }));
+  await requestOk(page, { op: 'frames', n: 2 });
+}
 
 // Watches the flight the last tap asked for to its end: what the results then show.
 async function watchToTheEnd(page) {
@@ -96,6 +105,44 @@ describe('flights watched again in the browser', { skip }, () => {
     assert.equal(best.text, flown.text);
     assert.deepEqual(page.errors, []);
     await context.close();
+  });
+
+  test('a flight started and sprinted by presses held over frames plays back, here and natively', async () => {
+    const dir = mkdtempSync(join(tmpdir(), 'aerolane-web-held-'));
+    try {
+      const { context, page } = await newPhone(served.browser);
+      await openGame(page, served.server.url, { clock: CLOCK, seed: '9' });
+      // Three start sprints, saved as a purchase saves them.
+      await requestOk(page, { op: 'call', target: 'App.addItem', args: [2, 3] });
+      await requestOk(page, { op: 'seconds', s: 1.1 });
+      await tapDrawn(page, 'root/ui_menu/btn_start');
+      await holdDrawn(page, 'root/ui_ready/btn_fight', 4);
+      assert.ok((await shown(page)).includes('ui_game'), 'Take Off held over frames did not start the flight');
+      await requestOk(page, { op: 'frames', n: 10 });
+      await holdDrawn(page, 'root/ui_game/btn_start', 3);
+      assert.equal((await requestOk(page, { op: 'node', path: 'App.ui_game/btn_start' })).visible, false,
+        'the start sprint held over frames was not taken');
+      await requestOk(page, { op: 'seconds', s: 2 });
+      await tapDrawn(page, 'root/ui_game/btn_pause');
+      await tapDrawn(page, 'root/ui_game/pause_layer/btn_quit');
+      assert.ok(await onResults(page)(), 'the flight did not reach its results');
+      const flown = await field(page, 'App.result_distance');
+      assert.ok(flown > 0);
+      assert.ok(await runUntil(page, async () =>
+        (await requestOk(page, { op: 'node', path: 'App.ui_result/btn_watch' })).visible, 10));
+      const bytes = await page.evaluate((f) => [...Module.FS.readFile(f)], `${BEST_DIR}/best0.replay`);
+      await tapDrawn(page, 'root/ui_result/btn_watch');
+      assert.equal((await watchToTheEnd(page)).distance, flown);
+      assert.deepEqual(page.errors, []);
+      await context.close();
+
+      const file = join(dir, 'best0.replay');
+      writeFileSync(file, Buffer.from(bytes));
+      const replayed = spawnSync(SIM, ['replay', file], { encoding: 'utf8' });
+      assert.equal(replayed.status, 0, replayed.stdout + replayed.stderr);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   // The autopilot's flight 0 of seed 5 dies between 9 and 10 s of game time.
