@@ -9,6 +9,7 @@
 #include "automation/flight_scenario.hpp"
 #include "automation/sim_session.hpp"
 #include "game/core/app.hpp"
+#include "game/core/options.hpp"
 
 // The player's game: a flight watched again from the results ends as it was flown, then the
 // player's game comes back on its store; after a relaunch the records play the plane's kept
@@ -112,6 +113,62 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     EXPECT_TRUE(runUntil([&] { return !session_->game().watching(); },
                          static_cast<int>(PlayerGame::END_SECONDS * 60) + 2));
     EXPECT_TRUE(App::share()->ui_records->shown());
+}
+
+// Where a player's finger lands on a button of the viewer's bar.
+Vec2 onViewer(const std::string& button) {
+    Node* n = Engine::get().scene.root().find("replay_viewer/" + button);
+    EXPECT_NE(n, nullptr) << button;
+    return n ? Input::sceneToScreen(n->worldPos()) : Vec2{};
+}
+
+std::string viewerText(const std::string& path) {
+    return Engine::get().scene.root().find("replay_viewer/" + path)->text->str;
+}
+
+TEST_F(PlayerGameTest, TheViewerChangesSpeedPausesSkipsAndLeavesInEitherLanguage) {
+    ASSERT_TRUE(FlightScenario{}.start(host()));
+    session_->runFrames(240);
+    ASSERT_TRUE(host().quitFlight());
+    session_->runFrames(1);
+    PlayerGame& game = session_->game();
+    struct Case {
+        Language language;
+        const char* label;
+        const char* speed2;
+        const char* resume;
+    };
+    const Case cases[] = {{Language::En, "REPLAY", "2x", "Resume"},
+                          {Language::Zh, "回放", "2倍速", "继续"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        host().engine().dispatch([&] { options::setLanguage(c.language); });
+        game.watch(*game.flights()->last(), {});
+        session_->runFrames(1);
+        ASSERT_TRUE(game.watching());
+        EXPECT_TRUE(App::share()->ui_game->shown()) << "the watch starts at the take-off";
+        EXPECT_EQ(viewerText("txt_label"), c.label);
+        game.act(game.viewerAt(onViewer("btn_speed")));
+        session_->runFrames(1);
+        EXPECT_EQ(game.speed(), 2);
+        EXPECT_EQ(viewerText("btn_speed/label"), c.speed2);
+        game.act(game.viewerAt(onViewer("btn_pause")));
+        session_->runFrames(1);
+        const long long steps = host().engine().fixedSteps();
+        session_->runFrames(30);
+        EXPECT_EQ(host().engine().fixedSteps(), steps) << "paused";
+        EXPECT_EQ(viewerText("btn_pause/label"), c.resume);
+        game.act(game.viewerAt(onViewer("btn_pause")));
+        session_->runFrames(1);
+        EXPECT_GT(host().engine().fixedSteps(), steps) << "resumed";
+        EXPECT_EQ(game.viewerAt({5, 5}), ViewerAction::None) << "a touch off the bar";
+        game.act(game.viewerAt(onViewer("btn_skip")));
+        session_->runFrames(1);
+        EXPECT_TRUE(App::share()->ui_result->shown()) << "skipped to the end";
+        game.act(game.viewerAt(onViewer("btn_leave")));
+        session_->runFrames(1);
+        EXPECT_FALSE(game.watching());
+    }
 }
 
 TEST_F(PlayerGameTest, AGameThatWatchesNothingOffersNoFlight) {

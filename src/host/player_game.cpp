@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/core/strings.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
@@ -79,6 +80,8 @@ void PlayerGame::startGame(const Back& back) {
 }
 
 void PlayerGame::startWatching(const Replay& flight) {
+    // The flight plays in the language of its recording's store; the viewer speaks the player's.
+    const Language language = options::get().language;
     game_.reset();  // its store is saved and closed before the flight's game boots
     // A watched flight's results and records offer no watching of their own: a watch starts
     // from the player's game.
@@ -97,7 +100,10 @@ void PlayerGame::startWatching(const Replay& flight) {
         tellCannotWatch(e);
         return;
     }
-    viewer_ = std::make_unique<ReplayViewer>(watched_->host().engine());
+    Engine& eng = watched_->host().engine();
+    if (options::get().language != language)
+        eng.dispatch([language] { options::setLanguage(language); });
+    viewer_ = std::make_unique<ReplayViewer>(eng);
     speed_ = 1;
     paused_ = false;
     owed_ = end_shown_ = 0;
