@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,8 @@
 #include "automation/sim_session.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/records/ui_records.hpp"
+#include "host/replay.hpp"
 
 // The player's game: a flight watched again from the results ends as it was flown, then the
 // player's game comes back on its store; after a relaunch the records play the plane's kept
@@ -168,6 +172,68 @@ TEST_F(PlayerGameTest, TheViewerChangesSpeedPausesSkipsAndLeavesInEitherLanguage
         game.act(game.viewerAt(onViewer("btn_leave")));
         session_->runFrames(1);
         EXPECT_FALSE(game.watching());
+    }
+}
+
+// The records save a plane's kept best as a file beside the store, named for the plane, the
+// distance and the day; open watches the newest such file and comes back to the records; a
+// file of another version or a damaged one is refused with a tip saying which.
+TEST_F(PlayerGameTest, TheRecordsSaveAReplayFileAndOpenOne) {
+    auto tip = [] { return App::share()->ui_ts->find("txt_info")->text->str; };
+    auto toRecords = [&] {
+        tap(App::share()->ui_menu->find("btn_set"));
+        tap(App::share()->ui_set->find("btn_records"));
+    };
+    ASSERT_TRUE(FlightScenario{}.start(host()));
+    session_->runFrames(240);
+    ASSERT_TRUE(host().quitFlight());
+    const int distance = App::result_distance;
+    tap(App::share()->ui_result->find("btn_menu"));
+    ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
+    toRecords();
+    UI_Records& records = *App::share()->ui_records->get<UI_Records>();
+    ASSERT_TRUE(App::share()->ui_records->shown());
+    ASSERT_TRUE(session_->game().flights()->best(0)) << distance;
+    ASSERT_TRUE(records.btn_watch[0]->activeInTree());
+    ASSERT_TRUE(records.btn_save[0]->activeInTree());
+    ASSERT_TRUE(records.btn_open->activeInTree());
+    tap(records.btn_save[0]);
+    const fs::path saved =
+        dir_ / ("aerolane-plane1-" + std::to_string(distance) + "m-2026-12-22.replay");
+    ASSERT_TRUE(fs::exists(saved)) << tip();
+    EXPECT_NE(tip().find(saved.filename().string()), std::string::npos) << tip();
+
+    auto tipGone = [&] {
+        if (App::share()->ui_ts->shown()) tap(App::share()->ui_ts->find("btn_close"));
+        return !App::share()->ui_ts->shown();
+    };
+    ASSERT_TRUE(tipGone());
+    tap(records.btn_open);
+    ASSERT_TRUE(session_->game().watching());
+    EXPECT_TRUE(runUntil([&] { return !session_->game().watching(); }, 60 * 60));
+    EXPECT_TRUE(App::share()->ui_records->shown());
+
+    struct Case {
+        const char* what;
+        void (*spoil)(std::string& bytes);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"another version", [](std::string& b) { b[8] = 9; }, "另一个版本"},
+        {"damaged", [](std::string& b) { b[b.size() / 2] ^= 1; }, "已损坏"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = encodeReplay(readReplayFile(saved.string()));
+        c.spoil(bytes);
+        const fs::path spoilt = dir_ / "zz-newest.replay";
+        std::ofstream(spoilt, std::ios::binary) << bytes;
+        fs::last_write_time(spoilt, fs::last_write_time(saved) + std::chrono::seconds(5));
+        ASSERT_TRUE(tipGone());
+        tap(App::share()->ui_records->find("btn_open"));
+        EXPECT_FALSE(session_->game().watching());
+        EXPECT_NE(tip().find(c.says), std::string::npos) << tip();
+        fs::remove(spoilt);
     }
 }
 

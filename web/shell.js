@@ -187,12 +187,13 @@
     ask();
   }
 
-  // Progress files: the game's export handed to the player as a download, and a file the
-  // player picks written where the game imports it from. The picker opens on the tap that asked
+  // Progress and replay files: the game's export or saved replay handed to the player as a
+  // download, and a file the player picks written where the game reads it from. The picker opens on the tap that asked
   // for it, which still counts as the player's gesture.
   function download(path) {
     const data = Module.FS.readFile(path);
-    const url = URL.createObjectURL(new Blob([data], { type: 'application/json' }));
+    const type = path.endsWith('.json') ? 'application/json' : 'application/octet-stream';
+    const url = URL.createObjectURL(new Blob([data], { type: type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = path.split('/').pop();
@@ -201,20 +202,27 @@
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
-  const IMPORT_FILE = '/tmp/aerolane-import.json';
-  function pickProgress() {
+  // A file the player picks, written at `path` in the game's files, then handed to the game's
+  // entry `entry`, which reads it there.
+  function pickFile(accept, path, entry) {
     const input = document.createElement('input');
     input.type = 'file';
-    input.accept = '.json,application/json';
+    input.accept = accept;
     input.addEventListener('change', function () {
       if (!input.files.length) return;
       input.files[0].arrayBuffer().then(function (buffer) {
-        Module.FS.writeFile(IMPORT_FILE, new Uint8Array(buffer));
-        Module.ccall('aerolane_import_progress', null, ['string'], [IMPORT_FILE]);
-        Module.FS.unlink(IMPORT_FILE);
+        Module.FS.writeFile(path, new Uint8Array(buffer));
+        Module.ccall(entry, null, ['string'], [path]);
+        Module.FS.unlink(path);
       });
     });
     input.click();
+  }
+  function pickProgress() {
+    pickFile('.json,application/json', '/tmp/aerolane-import.json', 'aerolane_import_progress');
+  }
+  function pickReplay() {
+    pickFile('.replay', '/tmp/aerolane-open.replay', 'aerolane_open_replay');
   }
 
   window.Module = {
@@ -256,6 +264,7 @@
     aerolaneFlush: flushSaves,
     aerolaneDownload: download,
     aerolanePickProgress: pickProgress,
+    aerolanePickReplay: pickReplay,
     // Resolves once every save asked for so far has reached IndexedDB.
     aerolaneSaved: function () { return saving; },
   };

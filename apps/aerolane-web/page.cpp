@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 
 namespace page {
@@ -26,9 +27,18 @@ void pickProgressFile() {
     EM_ASM(Module.aerolanePickProgress());
 }
 
+void pickReplayFile() {
+    EM_ASM(Module.aerolanePickReplay());
+}
+
 }  // namespace page
 
 // The page's entry for a picked progress file (web/README.md).
 extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_import_progress(const char* file) {
     UI_Set::importFrom(file);
+}
+
+// The page's entry for a picked replay (web/README.md).
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_open_replay(const char* file) {
+    if (UI_Records::open_replay_file) UI_Records::open_replay_file(file);
 }

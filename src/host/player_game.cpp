@@ -1,5 +1,6 @@
 #include "host/player_game.hpp"
 
+#include <filesystem>
 #include <iostream>
 
 #include "game/core/app.hpp"
@@ -7,7 +8,9 @@
 #include "game/core/strings.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
+#include "game/settings/ui_set.hpp"
 #include "host/screen_picture.hpp"
+#include "host/shared_replays.hpp"
 
 namespace {
 
@@ -37,9 +40,16 @@ PlayerGame::PlayerGame(HostOptions options, Host::BackendFactory backends, bool 
 
 PlayerGame::~PlayerGame() {
     if (!flights_) return;
+    offerNothing();
+}
+
+void PlayerGame::offerNothing() {
     UI_Result::watch_again = {};
     UI_Records::has_best_flight = {};
     UI_Records::watch_best_flight = {};
+    UI_Records::save_best_flight = {};
+    UI_Records::open_replay = {};
+    UI_Records::open_replay_file = {};
 }
 
 void PlayerGame::offerWatching() {
@@ -61,6 +71,45 @@ void PlayerGame::offerWatching() {
         if (std::optional<Replay> best = flights_->best(plane))
             watch(std::move(*best), backToRecords);
     };
+    UI_Records::save_best_flight = [this](int plane) {
+        if (std::optional<Replay> best = flights_->best(plane)) save(*best);
+    };
+    UI_Records::open_replay_file = [this](const std::string& file) { open(file); };
+    UI_Records::open_replay = [this] {
+        std::optional<std::string> folder = sharedReplayFolder(options_.store);
+        std::optional<std::string> file = folder ? newestReplayIn(*folder) : std::nullopt;
+        if (!file) return App::makeTS(strings::text("records.no_replay"));
+        open(*file);
+    };
+}
+
+void PlayerGame::save(const Replay& flight) {
+    const std::string name = sharedReplayName(flight);
+    // A file handed over (the browser's download) passes through the working folder.
+    std::optional<std::string> folder =
+        UI_Set::hand_over ? std::optional<std::string>(".") : sharedReplayFolder(options_.store);
+    if (!folder) return App::makeTS(strings::text("store.no_file"));
+    const std::string path = (std::filesystem::path(*folder) / name).string();
+    try {
+        writeReplayFile(path, flight);
+    } catch (const ReplayError& e) {
+        std::cerr << "aerolane: " << path << ": " << e.what() << "\n";
+        return App::makeTS(strings::text("records.save_failed", {e.what()}));
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "aerolane: " << path << ": " << e.what() << "\n";
+        return App::makeTS(strings::text("records.save_failed", {e.code().message()}));
+    }
+    if (UI_Set::hand_over) UI_Set::hand_over(name);
+    App::makeTS(strings::text("records.saved", {UI_Set::hand_over ? name : path}));
+}
+
+void PlayerGame::open(const std::string& file) {
+    try {
+        watch(readReplayFile(file), backToRecords);
+    } catch (const ReplayError& e) {
+        std::cerr << "aerolane: " << file << ": " << e.what() << "\n";
+        tellCannotWatch(e);
+    }
 }
 
 void PlayerGame::watch(Replay flight, Back back) {
@@ -85,9 +134,7 @@ void PlayerGame::startWatching(const Replay& flight) {
     game_.reset();  // its store is saved and closed before the flight's game boots
     // A watched flight's results and records offer no watching of their own: a watch starts
     // from the player's game.
-    UI_Result::watch_again = {};
-    UI_Records::has_best_flight = {};
-    UI_Records::watch_best_flight = {};
+    offerNothing();
     HostOptions o = options_;
     o.recorder = nullptr;
     try {

@@ -59,8 +59,13 @@ class PlayerGame {
   private:
     void startGame(const Back& back);
     void startWatching(const Replay& flight);
-    // The watch buttons of the results and the records.
+    // The watch buttons of the results and the records, their save and open buttons; none.
     void offerWatching();
+    static void offerNothing();
+    // A kept flight written as a file the player keeps (beside the store, or handed over).
+    void save(const Replay& flight);
+    // Watches a replay file the player has, then back to the records.
+    void open(const std::string& file);
 
     HostOptions options_;
     Host::BackendFactory backends_;

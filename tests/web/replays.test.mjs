@@ -93,8 +93,12 @@ describe('flights watched again in the browser', { skip }, () => {
     const watched = await watchToTheEnd(page);
     assert.equal(watched.text, flown.text);
     assert.equal(watched.distance, flown.distance);
-    // The end stays a moment, then the player's game is back on its menu.
-    assert.ok(await runUntil(page, async () => (await shown(page)).includes('ui_menu'), 10));
+    // The end stays a moment, then the player's game is back on its results as they stood.
+    assert.ok(await runUntil(page, async () => {
+      const now = await shown(page);
+      return now.includes('ui_result') && !now.includes('ui_game');
+    }, 10));
+    assert.equal(await text(page, 'App.ui_result/txt_distance'), flown.text);
     assert.deepEqual(await page.evaluate((dir) => Module.FS.readdir(dir), BEST_DIR),
       ['.', '..', 'best0.replay']);
 
@@ -132,7 +136,11 @@ describe('flights watched again in the browser', { skip }, () => {
         (await requestOk(page, { op: 'node', path: 'App.ui_result/btn_watch' })).visible, 10));
       const bytes = await page.evaluate((f) => [...Module.FS.readFile(f)], `${BEST_DIR}/best0.replay`);
       await tapDrawn(page, 'root/ui_result/btn_watch');
-      assert.equal((await watchToTheEnd(page)).distance, flown);
+      assert.ok((await shown(page)).includes('ui_game'), 'the watch did not start at the take-off');
+      // The viewer's bar answers the player's own finger: to the end at once.
+      await tapDrawn(page, 'root/replay_viewer/btn_skip');
+      assert.ok(await onResults(page)(), 'the viewer did not skip to the end');
+      assert.equal(await field(page, 'App.result_distance'), flown);
       assert.deepEqual(page.errors, []);
       await context.close();
 
