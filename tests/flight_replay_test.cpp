@@ -17,6 +17,7 @@
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
+#include "host/flight_fingerprint.hpp"
 #include "host/flight_recorder.hpp"
 #include "host/host.hpp"
 #include "host/replay_player.hpp"
@@ -338,12 +339,22 @@ TEST(Replay, AQuitFromOutsideCommitsOnceAndTheNextFlightPlaysBack) {
     EXPECT_TRUE(playReplay(*recorded).matches(*recorded)) << "the second flight";
 }
 
-// `r`'s bytes as an older format wrote them: version 2 ended with how the flight ended (1:
-// quit after the last frame), version 1 had nothing there. `r` holds no events between frames,
-// which those formats wrote otherwise.
-std::string olderFormat(const Replay& r, uint16_t version, bool quit_after_last) {
+// `r`'s bytes as an older format wrote them: its end's fingerprint took the nodes' places in;
+// version 2 ended with how the flight ended (1: quit after the last frame), version 1 had
+// nothing there. `r` holds no events between frames, which those formats wrote otherwise.
+std::string olderFormat(Replay r, uint16_t version, bool quit_after_last) {
+    {
+        HostOptions o;
+        o.keep_log = false;
+        Replay played = r;
+        if (quit_after_last) played.frames.back().after = {{Replay::Event::Kind::Quit, {}, {}}};
+        ReplayPlayer player(played, o);
+        player.skipToEnd();
+        r.hash = flightFingerprint(player.host().engine(), true);
+    }
     std::string bytes = encodeReplay(r);
-    bytes.resize(bytes.size() - sizeof(uint64_t));
+    // The checksum, and the kind of fingerprint the third format added.
+    bytes.resize(bytes.size() - sizeof(uint64_t) - 1);
     std::memcpy(&bytes[8], &version, sizeof version);
     if (version == 2) bytes.push_back(quit_after_last ? 1 : 0);
     Fingerprint sum;
@@ -371,7 +382,11 @@ TEST(Replay, FilesOfTheOlderFormatsStillPlay) {
     for (const Case& c : cases) {
         Replay old = decodeReplay(c.bytes);
         EXPECT_EQ(old.frames.back().after, c.flight->frames.back().after) << c.what;
-        EXPECT_TRUE(playReplay(old).matches(*c.flight)) << c.what;
+        EXPECT_TRUE(old.hash_with_places) << c.what;
+        EXPECT_NE(old.hash, c.flight->hash) << c.what;
+        EXPECT_TRUE(playReplay(old).matches(old)) << c.what;
+        // Written again, it keeps its kind of fingerprint and still plays.
+        EXPECT_TRUE(playReplay(decodeReplay(encodeReplay(old))).matches(old)) << c.what;
     }
     std::string later = encodeReplay(shortFlight());
     later[8] = 4;

@@ -64,7 +64,9 @@ struct Replay {
     std::map<std::string, Prefs::Value> store;
     // From the ready screen's first frame to the one after which the results were up.
     std::vector<Frame> frames;
-    // What the flight came to.
+    // What the flight came to; the fingerprint of where it ended (flightFingerprint), with the
+    // nodes' places in files of formats 1 and 2.
+    bool hash_with_places = false;
     int distance = 0;
     int gold = 0;
     uint64_t hash = 0;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr char MAGIC[8] = {'A', 'E', 'R', 'O', 'R', 'P', 'L', 'Y'};
 // Version 2 added how the flight ended; a version 1 file always ended in a frame. Version 3
-// starts on the ready screen and keeps what was done between frames as events after a frame.
+// starts on the ready screen, keeps what was done between frames as events after a frame, and
+// says which fingerprint its end has (the older ones took the nodes' places in).
 constexpr uint16_t VERSION = 3, OLDEST_VERSION = 1;
 constexpr double DEFAULT_STEP = 1.0 / 60.0;
 // The longest flight a replay may hold, in game time (frame steps times the time scale): far
@@ -322,6 +323,7 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(static_cast<int32_t>(replay.distance));
     w.fixed(static_cast<int32_t>(replay.gold));
     w.fixed(replay.hash);
+    w.fixed(static_cast<uint8_t>(replay.hash_with_places));
     Fingerprint sum;
     sum.bytes(w.bytes().data(), w.bytes().size());
     w.fixed(sum.value());
@@ -379,6 +381,12 @@ Replay decodeReplay(const std::string& bytes) {
     out.distance = r.fixed<int32_t>();
     out.gold = r.fixed<int32_t>();
     out.hash = r.fixed<uint64_t>();
+    out.hash_with_places = version < 3;
+    if (version >= 3) {
+        auto places = r.fixed<uint8_t>();
+        if (places > 1) throw ReplayError("the replay is damaged: an unknown kind of fingerprint");
+        out.hash_with_places = places == 1;
+    }
     if (version == 2) {
         // Version 2 said whether the flight was quit from outside after its last frame.
         auto ending = r.fixed<uint8_t>();

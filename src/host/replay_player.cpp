@@ -95,7 +95,8 @@ void ReplayPlayer::skipToTakeOff() {
 }
 
 ReplayOutcome ReplayPlayer::outcome() {
-    return {App::result_distance, App::result_gold, flightFingerprint(host_->engine())};
+    return {App::result_distance, App::result_gold,
+            flightFingerprint(host_->engine(), replay_.hash_with_places)};
 }
 
 ReplayOutcome playReplay(const Replay& replay, const std::string& data_dir) {

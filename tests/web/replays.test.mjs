@@ -111,7 +111,7 @@ describe('flights watched again in the browser', { skip }, () => {
     await context.close();
   });
 
-  test('a flight started and sprinted by presses held over frames plays back, here and natively', async () => {
+  test('presses held over frames play back here and natively; replays save as downloads and open from a picked file', async () => {
     const dir = mkdtempSync(join(tmpdir(), 'aerolane-web-held-'));
     try {
       const { context, page } = await newPhone(served.browser);
@@ -141,13 +141,46 @@ describe('flights watched again in the browser', { skip }, () => {
       await tapDrawn(page, 'root/replay_viewer/btn_skip');
       assert.ok(await onResults(page)(), 'the viewer did not skip to the end');
       assert.equal(await field(page, 'App.result_distance'), flown);
-      assert.deepEqual(page.errors, []);
-      await context.close();
-
       const file = join(dir, 'best0.replay');
       writeFileSync(file, Buffer.from(bytes));
       const replayed = spawnSync(SIM, ['replay', file], { encoding: 'utf8' });
       assert.equal(replayed.status, 0, replayed.stdout + replayed.stderr);
+
+      // Back on the results, then the records: Save replay is a download the native build plays.
+      assert.ok(await runUntil(page, async () => !(await shown(page)).includes('ui_game'), 10));
+      await tapDrawn(page, 'root/ui_result/btn_menu');
+      await toRecords(page);
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        tapDrawn(page, 'root/ui_records/row_best0/btn_save'),
+      ]);
+      assert.match(download.suggestedFilename(), new RegExp(`^aerolane-plane1-${flown}m-2026-12-22\\.replay$`));
+      const saved = join(dir, download.suggestedFilename());
+      await download.saveAs(saved);
+      const savedPlayed = spawnSync(SIM, ['replay', saved], { encoding: 'utf8' });
+      assert.equal(savedPlayed.status, 0, savedPlayed.stdout + savedPlayed.stderr);
+
+      // Open replay: a file the native build recorded, picked, plays to its end and comes back
+      // to the records.
+      const flights = spawnSync(SIM, ['autopilot', '--flights', '1', '--seed', '5', '--plane', '0',
+        '--max-seconds', '8', '--replays', join(dir, 'native'), '--jobs', '1'], { encoding: 'utf8' });
+      assert.equal(flights.status, 0, flights.stderr);
+      const [nativeName] = readdirSync(join(dir, 'native'));
+      const nativePlayed = spawnSync(SIM, ['replay', join(dir, 'native', nativeName)], { encoding: 'utf8' });
+      const native = Object.fromEntries(nativePlayed.stdout.trim().split('\n').map((l) => l.split(' ')));
+      await tapDrawn(page, 'root/ui_ts/btn_close');
+      const [chooser] = await Promise.all([
+        page.waitForEvent('filechooser'),
+        tapDrawn(page, 'root/ui_records/btn_open'),
+      ]);
+      await chooser.setFiles(join(dir, 'native', nativeName));
+      assert.ok(await runUntil(page, async () => (await shown(page)).includes('ui_game'), 5),
+        'the picked replay did not play');
+      const picked = await watchToTheEnd(page);
+      assert.equal(picked.distance, Number(native.distance));
+      assert.ok(await runUntil(page, async () => (await shown(page)).includes('ui_records'), 10));
+      assert.deepEqual(page.errors, []);
+      await context.close();
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
