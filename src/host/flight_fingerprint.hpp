@@ -18,6 +18,6 @@ uint64_t tablesFingerprint();
 // nodes or its texts.
 uint64_t flightFingerprint(Engine& eng, bool with_places = false);
 
-// The random engine's state as numbers, and back (the engine's own text form).
+// The random engine's state as numbers (its 624 words, then its position), and back.
 std::vector<uint32_t> randomState(Engine& eng);
 void setRandomState(Engine& eng, const std::vector<uint32_t>& state);
