@@ -103,8 +103,8 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     ASSERT_TRUE(session_->game().flights()->best(plane));
     // And the results work as before: they watch again, and fly again.
     EXPECT_TRUE(app->ui_result->find("btn_watch")->activeInTree());
-    tap(app->ui_result->find("btn_again"));
-    EXPECT_TRUE(App::share()->ui_ready->shown());
+    tap(app->ui_result->find("btn_menu"));
+    EXPECT_TRUE(App::share()->ui_menu->shown());
 
     open();
     ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));

@@ -37,6 +37,12 @@ async function text(page, path) {
 
 const onResults = (page) => async () => (await shown(page)).includes('ui_result');
 
+// A flight is being watched: the viewer's bar is drawn.
+async function watching(page) {
+  const { items } = await requestOk(page, { op: 'draw_list' });
+  return items.some((i) => i.path.startsWith('root/replay_viewer/'));
+}
+
 // A finger held on a node where it is drawn: down, `frames` frames, up, and the two frames
 // that take the lift in and act on it. A tap would put down and up in one frame, which hides
 // what a player's longer press does.
@@ -94,10 +100,8 @@ describe('flights watched again in the browser', { skip }, () => {
     assert.equal(watched.text, flown.text);
     assert.equal(watched.distance, flown.distance);
     // The end stays a moment, then the player's game is back on its results as they stood.
-    assert.ok(await runUntil(page, async () => {
-      const now = await shown(page);
-      return now.includes('ui_result') && !now.includes('ui_game');
-    }, 10));
+    assert.ok(await runUntil(page, async () => !(await watching(page)), 10));
+    assert.deepEqual(await shown(page), ['ui_result']);
     assert.equal(await text(page, 'App.ui_result/txt_distance'), flown.text);
     assert.deepEqual(await page.evaluate((dir) => Module.FS.readdir(dir), BEST_DIR),
       ['.', '..', 'best0.replay']);
@@ -147,7 +151,7 @@ describe('flights watched again in the browser', { skip }, () => {
       assert.equal(replayed.status, 0, replayed.stdout + replayed.stderr);
 
       // Back on the results, then the records: Save replay is a download the native build plays.
-      assert.ok(await runUntil(page, async () => !(await shown(page)).includes('ui_game'), 10));
+      assert.ok(await runUntil(page, async () => !(await watching(page)), 10));
       await tapDrawn(page, 'root/ui_result/btn_menu');
       await toRecords(page);
       const [download] = await Promise.all([
@@ -178,7 +182,8 @@ describe('flights watched again in the browser', { skip }, () => {
         'the picked replay did not play');
       const picked = await watchToTheEnd(page);
       assert.equal(picked.distance, Number(native.distance));
-      assert.ok(await runUntil(page, async () => (await shown(page)).includes('ui_records'), 10));
+      assert.ok(await runUntil(page, async () => !(await watching(page)), 10));
+      assert.ok((await shown(page)).includes('ui_records'));
       assert.deepEqual(page.errors, []);
       await context.close();
     } finally {
