@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -235,6 +236,36 @@ TEST_F(PlayerGameTest, TheRecordsSaveAReplayFileAndOpenOne) {
         EXPECT_NE(tip().find(c.says), std::string::npos) << tip();
         fs::remove(spoilt);
     }
+}
+
+// A script's calls between frames (the page's automation pausing and quitting a flight) are in
+// the recording, and a headless replay makes them again to the same end.
+TEST_F(PlayerGameTest, AScriptsCallsArePlayedBackHeadless) {
+    ASSERT_TRUE(FlightScenario{}.start(host()));
+    session_->runFrames(180);
+    for (int button : {0, 1}) {
+        nlohmann::json answer = session_->handle(
+            nlohmann::json{{"op", "call"}, {"target", "UI_Game.btnPause"}, {"args", {button}}});
+        ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    }
+    ASSERT_TRUE(App::share()->ui_result->shown());
+    const std::optional<Replay>& flight = session_->game().flights()->last();
+    ASSERT_TRUE(flight);
+    std::vector<Replay::Event> calls;
+    for (const Replay::Frame& f : flight->frames)
+        for (const Replay::Event& e : f.after) calls.push_back(e);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].target, "UI_Game.btnPause");
+    EXPECT_EQ(calls[1].args, "[1]");
+    const fs::path file = dir_ / "calls.replay";
+    writeReplayFile(file.string(), *flight);
+    std::string command =
+        std::string("'") + AEROLANE_SIM_PATH + "' replay '" + file.string() + "' 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[1024];
+    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    EXPECT_EQ(p ? pclose(p) : -1, 0) << out;
 }
 
 TEST_F(PlayerGameTest, AGameThatWatchesNothingOffersNoFlight) {

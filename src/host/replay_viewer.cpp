@@ -11,7 +11,7 @@ constexpr Vec2 BUTTON{140, 64};
 
 Node& barButton(Node& bar, const std::string& name, const std::string& sprite, float x, Say say) {
     Node& b = kit::image(bar, name, sprite, {x, BAR_Y}, BUTTON);
-    kit::text(b, "label", std::move(say), {0, 0}, 26, kit::WHITE, {BUTTON.x - 10, BUTTON.y - 8});
+    kit::text(b, "label", std::move(say), {0, 0}, 24, kit::WHITE, {BUTTON.x - 10, BUTTON.y - 8});
     return b;
 }
 
