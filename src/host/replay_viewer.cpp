@@ -5,8 +5,8 @@
 
 namespace {
 
-// Below the flight's side buttons, where no flight control sits.
-constexpr float BAR_Y = -515;
+// Under the flight's counters at the top, clear of the side buttons at the bottom.
+constexpr float BAR_Y = 340;
 constexpr Vec2 BUTTON{140, 64};
 
 Node& barButton(Node& bar, const std::string& name, const std::string& sprite, float x, Say say) {
@@ -19,7 +19,7 @@ Node& barButton(Node& bar, const std::string& name, const std::string& sprite, f
 
 ReplayViewer::ReplayViewer(Engine& eng) {
     bar_ = &kit::group(eng.scene.root(), "replay_viewer");
-    kit::text(*bar_, "txt_label", Say{"replay.label"}, {190, 440}, 40, kit::GOLD, {220, 56});
+    kit::text(*bar_, "txt_label", Say{"replay.label"}, {0, 458}, 36, kit::GOLD, {200, 48});
     speed_ = &barButton(*bar_, "btn_speed", "ui/btn_blue", -225, Say{"replay.speed", {"1"}});
     pause_ = &barButton(*bar_, "btn_pause", "ui/btn_green", -75, Say{"replay.pause"});
     skip_ = &barButton(*bar_, "btn_skip", "ui/btn_yellow", 75, Say{"replay.skip"});
