@@ -28,9 +28,11 @@ Replay flightWithKeys(KeptFlights& replays) {
     o.clock = LocalDateTime{2026, 12, 22, 10, 0, 0};
     o.keep_log = false;
     o.recorder = &replays.recorder();
-    setFlightClickObserver([&](const char* path) { replays.recorder().click(path); });
+    Host* shown = nullptr;
+    setPressObserver([&](Node& b) { replays.recorder().pressed(shown->engine(), b); });
     {
         Host host(o);
+        shown = &host;
         EXPECT_TRUE((FlightScenario{Loadout{.items = {0, 3, 0, 0, 0, 0}}}.start(host)));
         runFrames(host, 60);
         EXPECT_TRUE(pressFlightButton(host.engine(), "btn_item1"));
@@ -39,7 +41,7 @@ Replay flightWithKeys(KeptFlights& replays) {
         runFrames(host, 10);
         EXPECT_TRUE(tapButton(host, App::share()->ui_game->find("pause_layer/btn_quit")));
     }
-    setFlightClickObserver({});
+    setPressObserver({});
     EXPECT_TRUE(replays.last());
     return replays.last().value_or(Replay{});
 }
@@ -47,12 +49,13 @@ Replay flightWithKeys(KeptFlights& replays) {
 TEST(KeptFlights, TheKeysPressesPlayBackAsTheyWerePressed) {
     KeptFlights replays(":memory:");
     Replay r = flightWithKeys(replays);
-    long clicks = 0;
-    for (const Replay::Frame& f : r.frames) clicks += static_cast<long>(f.clicks.size());
-    EXPECT_EQ(clicks, 2);
+    std::vector<std::string> presses;
+    for (const Replay::Frame& f : r.frames)
+        for (const Replay::Event& e : f.after) presses.push_back(e.target);
+    EXPECT_EQ(presses, (std::vector<std::string>{"ui_game/btn_item1", "ui_game/btn_pause"}));
     EXPECT_TRUE(playReplay(r).matches(r));
     // Without the presses the flight ends otherwise: they are what made it.
-    for (Replay::Frame& f : r.frames) f.clicks.clear();
+    for (Replay::Frame& f : r.frames) f.after.clear();
     EXPECT_FALSE(playReplay(r).matches(r));
 }
 

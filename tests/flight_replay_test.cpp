@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
@@ -15,6 +17,7 @@
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
+#include "host/flight_fingerprint.hpp"
 #include "host/flight_recorder.hpp"
 #include "host/host.hpp"
 #include "host/replay_player.hpp"
@@ -134,14 +137,18 @@ TEST(Replay, LongIdleStretchesTakeAFewBytesAndComeBackWhole) {
     Replay r;
     r.frames.assign(100000, Replay::Frame{1.0 / 144, {}, {}, {}});
     r.frames[5000].pointers.push_back({0, 320.5f, 100.25f});
-    r.frames[5001].clicks.push_back("btn_pause");
+    const Replay::Event pause{Replay::Event::Kind::Press, "ui_game/btn_pause", {}};
+    const Replay::Event call{Replay::Event::Kind::Call, "UI_Game.btnPause", "[1]"};
+    r.frames[5001].after = {pause, call};
+    r.frames[99999].after = {{Replay::Event::Kind::Quit, {}, {}}};
     std::string bytes = encodeReplay(r);
     EXPECT_LT(bytes.size(), 200u);
     Replay back = decodeReplay(bytes);
     ASSERT_EQ(back.frames.size(), r.frames.size());
     EXPECT_EQ(back.frames[99999].seconds, 1.0 / 144);
     EXPECT_EQ(back.frames[5000].pointers.at(0).x, 320.5f);
-    EXPECT_EQ(back.frames[5001].clicks, std::vector<std::string>{"btn_pause"});
+    EXPECT_EQ(back.frames[5001].after, (std::vector<Replay::Event>{pause, call}));
+    EXPECT_EQ(back.frames[99999].after.at(0).kind, Replay::Event::Kind::Quit);
 }
 
 // The desktop's videos hold the game while they play: a relive watched on the way plays back.
@@ -189,7 +196,14 @@ struct CommandCase {
 const CommandCase COMMAND_CASES[] = {
     {"as recorded", [](Replay&) {}, 0, "distance "},
     {"another end", [](Replay& r) { r.gold += 1; }, 1, "ended otherwise than recorded"},
-    {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "another version of the tables"},
+    {"other tables", [](Replay& r) { r.tables ^= 1; }, 2, "made with another version of the game"},
+    // A few hundred bytes that would hold the game for days: refused before anything plays.
+    {"hours of game time",
+     [](Replay& r) {
+         r.time_scale = 10;
+         r.frames.assign(1000, Replay::Frame{9.99, {}, {}, {}});
+     },
+     2, "more than 6 hours of game time"},
 };
 
 TEST(Replay, TheCommandSaysWhetherTheFlightEndedAsRecorded) {
@@ -222,6 +236,21 @@ TEST(Replay, TheCommandRefusesADamagedFileWithAClearMessage) {
     EXPECT_NE(out.find("damaged"), std::string::npos) << out;
 }
 
+// Only a regular file is read: a pipe would hold the command for good, a device feed it
+// without end.
+TEST(Replay, TheCommandReadsOnlyARegularFile) {
+    fs::path fifo = tempFile("fifo.replay");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path :
+         {fifo.string(), std::string("/dev/zero"), fs::temp_directory_path().string()}) {
+        int status = 0;
+        std::string out = sim("replay '" + path + "'", &status);
+        EXPECT_EQ(status, 2) << path << ": " << out;
+        EXPECT_NE(out.find("not a regular file"), std::string::npos) << path << ": " << out;
+    }
+    fs::remove(fifo);
+}
+
 struct AutopilotCase {
     const char* what;
     const char* flights;
@@ -252,9 +281,10 @@ TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
         EXPECT_EQ(files.size(), 6u) << c.what;
         for (const fs::path& f : files) {
             EXPECT_EQ(f.extension(), ".replay");
-            EXPECT_EQ(readReplayFile(f.string()).ending == Replay::Ending::QuitAfterLastFrame,
-                      c.cut)
-                << c.what << ": " << f;
+            const Replay r = readReplayFile(f.string());
+            ASSERT_FALSE(r.frames.empty());
+            const std::vector<Replay::Event> quit{{Replay::Event::Kind::Quit, {}, {}}};
+            EXPECT_EQ(r.frames.back().after == quit, c.cut) << c.what << ": " << f;
             std::string out = sim("replay '" + f.string() + "'", &status);
             EXPECT_EQ(status, 0) << c.what << ": " << f << ": " << out;
         }
@@ -262,24 +292,106 @@ TEST(Replay, TheAutopilotWritesOneReplayPerFlightAndEachPlaysBack) {
     }
 }
 
-// The first format had no ending: its flights all ended in a frame, and they still play.
-TEST(Replay, AFileOfTheFirstFormatStillPlays) {
-    std::string bytes = encodeReplay(shortFlight());
-    const size_t version_at = 8, ending_at = bytes.size() - 9;
-    ASSERT_EQ(bytes[ending_at], 0);
-    bytes.erase(ending_at, 1);
-    bytes[version_at] = 1;
-    bytes.resize(bytes.size() - 8);
+// A flight the host quits from outside after `frames` frames, as a time limit does.
+Replay quitFromOutside(int frames) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    {
+        Host host(recordingOptions(recorder, 21));
+        EXPECT_TRUE(FlightScenario{}.start(host));
+        runFrames(host, frames);
+        EXPECT_TRUE(host.quitFlight());
+    }
+    EXPECT_TRUE(recorded) << "the flight reached no results";
+    return recorded.value_or(Replay{});
+}
+
+// The flight quit from outside is one event: the settlement commits once, as the same two taps
+// in a script's one call do. A launch's next flight starts as its first did, and plays back.
+TEST(Replay, AQuitFromOutsideCommitsOnceAndTheNextFlightPlaysBack) {
+    std::optional<Replay> recorded;
+    FlightRecorder recorder([&](Replay&& r) { recorded = std::move(r); });
+    HostOptions o = recordingOptions(recorder, 12);
+    int commits = 0;
+    o.on_commit = [&] { ++commits; };
+    std::optional<Replay> first;
+    {
+        Host host(o);
+        ASSERT_TRUE(FlightScenario{}.start(host));
+        runFrames(host, 30);
+        commits = 0;
+        ASSERT_TRUE(host.quitFlight());
+        EXPECT_EQ(commits, 1);
+        ASSERT_TRUE(recorded);
+        first = std::move(recorded);
+        // The next flight, from the results' fly-again button.
+        App* app = App::share();
+        runFrames(host, 60);
+        ASSERT_TRUE(tapButton(host, app->ui_result->find("btn_again")));
+        ASSERT_TRUE(tapButton(host, app->ui_ready->find("btn_fight")));
+        recorded.reset();
+        runFrames(host, 60);
+        ASSERT_TRUE(host.quitFlight());
+    }
+    // One game runs in a process at a time: the replays play once the player's has ended.
+    EXPECT_TRUE(playReplay(*first).matches(*first)) << "the first flight";
+    ASSERT_TRUE(recorded);
+    EXPECT_TRUE(playReplay(*recorded).matches(*recorded)) << "the second flight";
+}
+
+// `r`'s bytes as an older format wrote them: its end's fingerprint took the nodes' places in;
+// version 2 ended with how the flight ended (1: quit after the last frame), version 1 had
+// nothing there. `r` holds no events between frames, which those formats wrote otherwise.
+std::string olderFormat(Replay r, uint16_t version, bool quit_after_last) {
+    {
+        HostOptions o;
+        o.keep_log = false;
+        Replay played = r;
+        if (quit_after_last) played.frames.back().after = {{Replay::Event::Kind::Quit, {}, {}}};
+        ReplayPlayer player(played, o);
+        player.skipToEnd();
+        r.hash = flightFingerprint(player.host().engine(), true);
+    }
+    std::string bytes = encodeReplay(r);
+    // The checksum, and the kind of fingerprint the third format added.
+    bytes.resize(bytes.size() - sizeof(uint64_t) - 1);
+    std::memcpy(&bytes[8], &version, sizeof version);
+    if (version == 2) bytes.push_back(quit_after_last ? 1 : 0);
     Fingerprint sum;
     sum.bytes(bytes.data(), bytes.size());
     uint64_t checksum = sum.value();
     bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
-    Replay old = decodeReplay(bytes);
-    EXPECT_EQ(old.ending, Replay::Ending::InAFrame);
-    EXPECT_TRUE(playReplay(old).matches(shortFlight()));
-    bytes[version_at] = 3;
+    return bytes;
+}
+
+TEST(Replay, FilesOfTheOlderFormatsStillPlay) {
+    Replay quit = quitFromOutside(90);
+    ASSERT_EQ(quit.frames.back().after.size(), 1u);
+    Replay quit_unmarked = quit;
+    quit_unmarked.frames.back().after.clear();
+    struct Case {
+        const char* what;
+        const Replay* flight;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"version 1", &shortFlight(), olderFormat(shortFlight(), 1, false)},
+        {"version 2, ended in a frame", &shortFlight(), olderFormat(shortFlight(), 2, false)},
+        {"version 2, quit after the last frame", &quit, olderFormat(quit_unmarked, 2, true)},
+    };
+    for (const Case& c : cases) {
+        Replay old = decodeReplay(c.bytes);
+        EXPECT_EQ(old.frames.back().after, c.flight->frames.back().after) << c.what;
+        EXPECT_TRUE(old.hash_with_places) << c.what;
+        EXPECT_NE(old.hash, c.flight->hash) << c.what;
+        EXPECT_TRUE(playReplay(old).matches(old)) << c.what;
+        // Written again, it keeps its kind of fingerprint and still plays.
+        EXPECT_TRUE(playReplay(decodeReplay(encodeReplay(old))).matches(old)) << c.what;
+    }
+    std::string later = encodeReplay(shortFlight());
+    later[8] = 4;
     try {
-        decodeReplay(bytes);
+        decodeReplay(later);
         ADD_FAILURE() << "a later format was read";
     } catch (const ReplayError& e) {
         EXPECT_NE(std::string(e.what()).find("another version of the game"), std::string::npos)

@@ -259,12 +259,13 @@
     ask();
   }
 
-  // Progress files: the game's export handed to the player as a download, and a file the
-  // player picks written where the game imports it from. The picker opens on the tap that asked
+  // Progress and replay files: the game's export or saved replay handed to the player as a
+  // download, and a file the player picks written where the game reads it from. The picker opens on the tap that asked
   // for it, which still counts as the player's gesture.
   function download(path) {
     const data = Module.FS.readFile(path);
-    const url = URL.createObjectURL(new Blob([data], { type: 'application/json' }));
+    const type = path.endsWith('.json') ? 'application/json' : 'application/octet-stream';
+    const url = URL.createObjectURL(new Blob([data], { type: type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = path.split('/').pop();
@@ -273,40 +274,47 @@
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
   }
-  // A picked file is written under its own name in a folder of its own, and the game is given
-  // that name alone (from inside the folder), so its messages name the player's file.
-  const IMPORT_DIR = '/tmp/import';
-  const IMPORT_NAME_MAX = 24;  // characters of the name shown; the message fits its popup
-  function importName(picked) {
-    if (!picked || picked === '.' || picked === '..' || picked.includes('/')) return 'progress.json';
+  // A picked file is written under its own name in a folder of its own, and the game's entry
+  // `entry` is given that name alone (from inside the folder), so its messages name the player's
+  // file.
+  const PICKED_DIR = '/tmp/picked';
+  const PICKED_NAME_MAX = 24;  // characters of the name shown; the message fits its popup
+  function pickedName(picked, fallback) {
+    if (!picked || picked === '.' || picked === '..' || picked.includes('/')) return fallback;
     const chars = Array.from(picked);
-    if (chars.length <= IMPORT_NAME_MAX) return picked;
-    const tail = IMPORT_NAME_MAX / 4;
-    return chars.slice(0, IMPORT_NAME_MAX - tail - 1).join('') + '…' + chars.slice(-tail).join('');
+    if (chars.length <= PICKED_NAME_MAX) return picked;
+    const tail = PICKED_NAME_MAX / 4;
+    return chars.slice(0, PICKED_NAME_MAX - tail - 1).join('') + '…' + chars.slice(-tail).join('');
   }
-  function pickProgress() {
+  function pickFile(accept, fallback, entry) {
     const input = document.createElement('input');
     input.type = 'file';
-    input.accept = '.json,application/json';
+    input.accept = accept;
     input.addEventListener('change', function () {
       if (!input.files.length) return;
       const picked = input.files[0];
       picked.arrayBuffer().then(function (buffer) {
         const FS = Module.FS;
-        const name = importName(picked.name);
+        const name = pickedName(picked.name, fallback);
         const cwd = FS.cwd();
-        FS.mkdirTree(IMPORT_DIR);
-        FS.writeFile(IMPORT_DIR + '/' + name, new Uint8Array(buffer));
-        FS.chdir(IMPORT_DIR);
+        FS.mkdirTree(PICKED_DIR);
+        FS.writeFile(PICKED_DIR + '/' + name, new Uint8Array(buffer));
+        FS.chdir(PICKED_DIR);
         try {
-          Module.ccall('aerolane_import_progress', null, ['string'], [name]);
+          Module.ccall(entry, null, ['string'], [name]);
         } finally {
           FS.chdir(cwd);
-          FS.unlink(IMPORT_DIR + '/' + name);
+          FS.unlink(PICKED_DIR + '/' + name);
         }
       });
     });
     input.click();
+  }
+  function pickProgress() {
+    pickFile('.json,application/json', 'progress.json', 'aerolane_import_progress');
+  }
+  function pickReplay() {
+    pickFile('.replay', 'flight.replay', 'aerolane_open_replay');
   }
 
   window.Module = {
@@ -349,6 +357,7 @@
     aerolaneFlush: flushSaves,
     aerolaneDownload: download,
     aerolanePickProgress: pickProgress,
+    aerolanePickReplay: pickReplay,
     // Resolves once every save asked for so far has reached IndexedDB.
     aerolaneSaved: function () { return saving; },
   };

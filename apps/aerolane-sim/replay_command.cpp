@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "automation/sim_session.hpp"
 #include "host/replay.hpp"
 #include "host/replay_player.hpp"
 
@@ -13,6 +14,7 @@ static std::string hex(uint64_t v) {
 }
 
 int replayCommand(const std::string& file, const std::string& data_dir) {
+    playScriptedCallsInReplays();
     try {
         Replay recorded = readReplayFile(file);
         ReplayOutcome played = playReplay(recorded, data_dir);

@@ -11,6 +11,7 @@
 
 #include "engine/clock.hpp"
 #include "frontend/sdl_app.hpp"
+#include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     // comes in through a file picker.
     UI_Set::hand_over = page::download;
     UI_Set::pick_import = page::pickProgressFile;
+    UI_Records::pick_replay = page::pickReplayFile;
     try {
         game.app = std::make_unique<SdlApp>(opt);
         if (automation) {

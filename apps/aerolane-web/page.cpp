@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "engine/engine.hpp"
+#include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 
 namespace page {
@@ -25,6 +26,10 @@ void download(const std::string& file) {
 
 void pickProgressFile() {
     EM_ASM(Module.aerolanePickProgress());
+}
+
+void pickReplayFile() {
+    EM_ASM(Module.aerolanePickReplay());
 }
 
 }  // namespace page
@@ -51,4 +56,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_saves_written(const char* error) {
         engine.log.info("the save folder is written to the browser's storage again");
     }
     failing = *error;
+}
+
+// The page's entry for a picked replay (web/README.md).
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_open_replay(const char* file) {
+    if (UI_Records::open_replay_file) UI_Records::open_replay_file(file);
 }

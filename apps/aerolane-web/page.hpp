@@ -16,5 +16,7 @@ void download(const std::string& file);
 // Asks the player for a progress file to import; once one is picked the page writes it into
 // the game's files and calls aerolane_import_progress with its path.
 void pickProgressFile();
+// The same for a replay to watch; the page calls aerolane_open_replay with its path.
+void pickReplayFile();
 
 }  // namespace page

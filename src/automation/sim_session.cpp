@@ -62,13 +62,29 @@ class RecordingAudio : public HeadlessAudio {
 
 }  // namespace
 
+void playScriptedCallsInReplays() {
+    static bool registered = false;
+    if (registered) return;
+    registerAllAutomation(Registry::instance());
+    registered = true;
+    ReplayPlayer::playScriptedCalls(
+        [](Engine& eng, const std::string& target, const std::string& args) {
+            try {
+                CallEvent event(eng.prefs);
+                Registry::instance().invoke(target, json::parse(args), json(nullptr));
+            } catch (const RegistryError& e) {
+                // It was made once; refused now, the flight has gone another way than recorded.
+                eng.log.warn("a replay's call " + target + " is refused: " + e.what());
+            } catch (const BadArgument& e) {
+                eng.log.warn("a replay's call " + target + " is refused: " + e.what());
+            }
+            eng.scene.flushDestroyed();
+        });
+}
+
 SimSession::SimSession(HostOptions options, Host::BackendFactory factory, bool watch_flights)
     : factory_(std::move(factory)) {
-    static bool registered = false;
-    if (!registered) {
-        registerAllAutomation(Registry::instance());
-        registered = true;
-    }
+    playScriptedCallsInReplays();
     game_ = std::make_unique<PlayerGame>(
         std::move(options), [this] { return backends(); }, watch_flights);
 }
@@ -287,6 +303,8 @@ json SimSession::op(const std::string& name, const json& req) {
             throw RegistryError(e.what());
         }
         eng.scene.flushDestroyed();
+        if (KeptFlights* flights = game_->flights())
+            flights->recorder().called(eng, target, args.dump());
         return result.is_null() ? json::object() : json{{"result", result}};
     }
     if (name == "get") {

@@ -25,6 +25,11 @@ struct RequestLine {
 };
 RequestLine parseRequestLine(const std::string& line);
 
+// Makes the automation's operations known and lets replays play the script's calls they
+// recorded (ReplayPlayer::playScriptedCalls); every session does it, and so does a replay
+// played headless.
+void playScriptedCallsInReplays();
+
 // The real game on a host, driven one JSON request at a time.
 class SimSession {
   public:

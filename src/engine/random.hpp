@@ -1,8 +1,72 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <istream>
+#include <ostream>
+
+// The 32-bit Mersenne Twister: the same numbers as std::mt19937 from the same seed, with a state
+// written and read the same way by every standard library (GCC's form: the 624 words, then the
+// position), so that a state the browser's build saved loads on the desktop and back. The form
+// LLVM's library writes (the 624 words from its position on) is read too.
+class MersenneTwister {
+  public:
+    using result_type = uint32_t;
+    static constexpr int N = 624;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xffffffffu; }
+
+    explicit MersenneTwister(uint32_t seed = 5489u) { this->seed(seed); }
+    void seed(uint32_t s) {
+        x_[0] = s;
+        for (uint32_t i = 1; i < N; ++i) x_[i] = 1812433253u * (x_[i - 1] ^ (x_[i - 1] >> 30)) + i;
+        p_ = N;
+    }
+    result_type operator()() {
+        if (p_ >= N) twist();
+        uint32_t y = x_[p_++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const MersenneTwister& m) {
+        for (uint32_t v : m.x_) out << v << ' ';
+        return out << m.p_;
+    }
+    friend std::istream& operator>>(std::istream& in, MersenneTwister& m) {
+        std::array<uint32_t, N> x;
+        for (uint32_t& v : x)
+            if (!(in >> v)) return in;
+        // Without a position (LLVM's form) the words start where the next twist begins.
+        uint32_t p = N;
+        if (!(in >> p)) {
+            if (!in.eof()) return in;
+            in.clear(std::ios::eofbit);
+            p = N;
+        } else if (p > N) {
+            in.setstate(std::ios::failbit);
+            return in;
+        }
+        m.x_ = x;
+        m.p_ = p;
+        return in;
+    }
+
+  private:
+    void twist() {
+        for (int k = 0; k < N; ++k) {
+            uint32_t y = (x_[k] & 0x80000000u) | (x_[(k + 1) % N] & 0x7fffffffu);
+            x_[k] = x_[(k + 397) % N] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+        }
+        p_ = 0;
+    }
+
+    std::array<uint32_t, N> x_{};
+    uint32_t p_ = N;
+};
 
 // The game's one random engine. Seeded once (tests and automation choose the seed), so a run
 // is repeatable.
@@ -22,7 +86,7 @@ class Random {
         if (unit >= 1.0f) unit = std::nextafter(1.0f, 0.0f);
         return unit * (hi - lo) + lo;
     }
-    std::mt19937& engine() { return engine_; }
+    MersenneTwister& engine() { return engine_; }
 
   private:
     // Uniform in [0, n), n > 0, by multiplying and rejecting the few biased draws. Written
@@ -42,5 +106,5 @@ class Random {
         return static_cast<uint32_t>(product >> 32);
     }
 
-    std::mt19937 engine_;
+    MersenneTwister engine_;
 };

@@ -23,13 +23,13 @@ static bool padTakes(Engine& eng, Vec2 screen) {
     return hit && hit->pointer && hit->parent() == flight;
 }
 
-static std::function<void(const char*)>& clickObserver() {
-    static std::function<void(const char*)> observer;
+static std::function<void(Node&)>& pressObserver() {
+    static std::function<void(Node&)> observer;
     return observer;
 }
 
-void setFlightClickObserver(std::function<void(const char* path)> observer) {
-    clickObserver() = std::move(observer);
+void setPressObserver(std::function<void(Node& button)> observer) {
+    pressObserver() = std::move(observer);
 }
 
 bool pauseFlight(Engine& eng) {
@@ -37,8 +37,8 @@ bool pauseFlight(Engine& eng) {
     if (!game || !flightScreen() || UI_Game::dead_state != 0 || eng.time.time_scale != 1.f)
         return false;
     if (!padTakes(eng, MIDDLE)) return false;
-    if (clickObserver()) clickObserver()("btn_pause");
     eng.dispatch([game] { game->btnPause(0); });
+    if (pressObserver()) pressObserver()(*flightScreen()->find("btn_pause"));
     return true;
 }
 
@@ -47,17 +47,18 @@ bool flightInPlay(Engine& eng) {
 }
 
 // Clicked at once rather than touched: a touch would take the pad from the finger or key that
-// steers on it.
+// steers on it. The observer hears of it once it is done, as a recording's event after the
+// frame before.
 static void click(Engine& eng, Node& b) {
     auto on_click = b.button->on_click;
     if (on_click) eng.dispatch(on_click);
+    if (pressObserver()) pressObserver()(b);
 }
 
 bool pressFlightButton(Engine& eng, const char* path) {
     Node* flight = flightScreen();
     Node* b = flight ? flight->find(path) : nullptr;
     if (!eng.input.tapPoint(b)) return false;
-    if (clickObserver()) clickObserver()(path);
     click(eng, *b);
     return true;
 }

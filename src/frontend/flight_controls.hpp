@@ -26,9 +26,9 @@ bool pressButton(Engine& eng, Node* button);
 // The same for a button of the flight screen (a path under it).
 bool pressFlightButton(Engine& eng, const char* path);
 
-// Told of every flight button the keys press, by its path under the flight screen (the
-// pause button for the pause), so that a recording holds them; none by default.
-void setFlightClickObserver(std::function<void(const char* path)> observer);
+// Told of every button the keys and pads press, once pressed (the flight's pause button for
+// the pause), so that a recording holds them; none by default.
+void setPressObserver(std::function<void(Node& button)> observer);
 
 // A virtual finger on the steering pad, dragged while a direction is held.
 class KeySteering {

@@ -9,8 +9,9 @@ struct KeyButton {
 const KeyButton KEY_BUTTONS[] = {
     {SDLK_SPACE, "btn_item1"},   // bomb
     {SDLK_LSHIFT, "btn_item0"},  // sprint
-    {SDLK_RSHIFT, "btn_item0"},
-    {SDLK_e, "btn_skill"},
+    {SDLK_RSHIFT, "btn_item0"},   {SDLK_e, "btn_skill"},
+    {SDLK_RETURN, "btn_start"},  // start sprint
+    {SDLK_KP_ENTER, "btn_start"},
 };
 
 }  // namespace

@@ -228,7 +228,9 @@ void SdlApp::pollEvents(bool play) {
 }
 
 void SdlApp::recordKeyPresses(PlayerGame& game) {
-    setFlightClickObserver([&game](const char* path) { game.flights()->recorder().click(path); });
+    setPressObserver([&game](Node& button) {
+        game.flights()->recorder().pressed(game.host().engine(), button);
+    });
 }
 
 void SdlApp::play(HostOptions options) {
@@ -238,20 +240,63 @@ void SdlApp::play(HostOptions options) {
 }
 
 void SdlApp::replayEvent(const SDL_Event& e) {
+    // Pads plugged in or out while watching are still taken; their buttons work the viewer.
+    if (e.type != SDL_CONTROLLERBUTTONDOWN && gamepad_.handleEvent(host_->engine(), e, false))
+        return;
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return;
-            if (e.key.keysym.sym == SDLK_1) player_->setSpeed(1);
-            if (e.key.keysym.sym == SDLK_2) player_->setSpeed(2);
-            if (e.key.keysym.sym == SDLK_4) player_->setSpeed(4);
-            if (e.key.keysym.sym == SDLK_END) player_->skipToEnd();
-            if (e.key.keysym.sym == SDLK_ESCAPE) player_->stopWatching();
-            if (e.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
-            return;
+            switch (e.key.keysym.sym) {
+                case SDLK_1:
+                case SDLK_2:
+                case SDLK_4:
+                    player_->setSpeed(e.key.keysym.sym - SDLK_0);
+                    return;
+                case SDLK_TAB:
+                    player_->act(ViewerAction::Speed);
+                    return;
+                case SDLK_SPACE:
+                case SDLK_p:
+                    player_->act(ViewerAction::Pause);
+                    return;
+                case SDLK_END:
+                    player_->act(ViewerAction::Skip);
+                    return;
+                case SDLK_ESCAPE:
+                case SDLK_BACKSPACE:
+                    player_->act(ViewerAction::Leave);
+                    return;
+                case SDLK_F11:
+                    window_.toggleFullscreen();
+                    return;
+                default:
+                    return;
+            }
+        case SDL_CONTROLLERBUTTONDOWN:
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A:
+                case SDL_CONTROLLER_BUTTON_START:
+                    player_->act(ViewerAction::Pause);
+                    return;
+                case SDL_CONTROLLER_BUTTON_X:
+                    player_->act(ViewerAction::Speed);
+                    return;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    player_->act(ViewerAction::Skip);
+                    return;
+                case SDL_CONTROLLER_BUTTON_B:
+                case SDL_CONTROLLER_BUTTON_BACK:
+                    player_->act(ViewerAction::Leave);
+                    return;
+                default:
+                    return;
+            }
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            player_->act(player_->viewerAt(window_.screenFromWindow(e.button.x, e.button.y)));
+            return;
         case SDL_FINGERDOWN:
-            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which == SDL_TOUCH_MOUSEID) return;
-            player_->setSpeed(player_->speed() == 4 ? 1 : player_->speed() * 2);
+            player_->act(player_->viewerAt(window_.screenFromTouch(e.tfinger.x, e.tfinger.y)));
             return;
         default:
             return;
@@ -263,7 +308,10 @@ bool SdlApp::step() {
     double dt =
         static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_tick_ = now;
-    dt = std::min(dt, LONGEST_FRAME);
+    return step(std::min(dt, LONGEST_FRAME));
+}
+
+bool SdlApp::step(double dt) {
     followPlayer();
     pollEvents(true);
     // The keys' and the pad's virtual fingers rest while a video holds the game.

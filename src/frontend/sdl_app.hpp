@@ -39,20 +39,23 @@ class SdlApp {
     // Shows and plays `host`'s game from now on. It ends before the window does, so that its
     // sounds stop before the device closes.
     void show(Host& host);
-    // Shows and plays `game` from now on, whichever host it shows; while it shows a flight
-    // watched, keys 1, 2 and 4 (or a tap, in turn) set the speed, End skips to the end and
-    // Escape stops.
+    // Shows and plays `game` from now on, whichever host it shows. While it shows a flight
+    // watched, the viewer's bar takes touches and clicks; keys 1, 2 and 4 (Tab in turn) set the
+    // speed, Space or P pauses and resumes, End skips to the end, Escape or Backspace leaves; a
+    // pad's X, A or Start, Y and B or Back do the same.
     void show(PlayerGame& game);
     Host& host() { return *host_; }
     // The player's game on `options`' store, every flight recorded: the results can watch the
     // last flight again and the records each plane's best.
     void play(HostOptions options);
-    // A flight button the keys press goes into `game`'s recordings.
+    // A button the keys or a pad press goes into `game`'s recordings.
     static void recordKeyPresses(PlayerGame& game);
 
     // One frame of play, as long as the time since the last one: events, keys, the game's
     // frame, drawing. False once the player quits.
     bool step();
+    // The same for a frame of `seconds`, as a display at that rate gives it.
+    bool step(double seconds);
     // Runs frames of Host::FRAME, each drawn, until the window is asked to close (SIGTERM too);
     // of the window's events only quitting counts.
     void runFrames(long long n);

@@ -16,13 +16,30 @@ uint64_t tablesFingerprint() {
     return f.value();
 }
 
-uint64_t flightFingerprint(Engine& eng) {
+namespace {
+
+// The nodes' names, tags, shown flags, sprites and texts, in tree order.
+void shapes(Fingerprint& f, const Node& n) {
+    f.text(n.name);
+    f.text(n.tag);
+    f.number(static_cast<uint8_t>(n.shown()));
+    if (n.image) f.text(n.image->sprite);
+    if (n.text) f.text(n.text->str);
+    for (const Node* c : n.liveChildren()) shapes(f, *c);
+}
+
+}  // namespace
+
+uint64_t flightFingerprint(Engine& eng, bool with_places) {
     Fingerprint f;
     for (uint32_t v : randomState(eng)) f.number(v);
     for (int v : {App::result_distance, App::result_gold, App::total_gold, App::total_diamond})
         f.number(v);
     for (int n : App::item_has_num) f.number(n);
-    f.tree(*App::share()->ui_game);
+    if (with_places)
+        f.tree(*App::share()->ui_game);
+    else
+        shapes(f, *App::share()->ui_game);
     return f.value();
 }
 

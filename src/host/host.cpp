@@ -88,9 +88,13 @@ bool Host::quitFlight() {
     App* app = App::share();
     UI_Game* game = UI_Game::share();
     if (!app || !game || !app->ui_game->shown()) return false;
-    game->btnPause(0);
-    game->btnPause(1);
-    if (options_.recorder) options_.recorder->quitBetweenFrames(*engine_);
+    // One event, as a player's two taps would be two: one commit of the settlement, and a data
+    // error in it reported where every other is.
+    engine_->dispatch([game] {
+        game->btnPause(0);
+        game->btnPause(1);
+    });
+    if (options_.recorder) options_.recorder->quit(*engine_);
     return true;
 }
 

@@ -56,8 +56,9 @@ class Host {
     // goes on from where it was.
     void relaunch();
     // Quits the flight under way from its pause panel between two frames, as a time limit
-    // ends one from outside: the results open at once, and a recording ends here. False when
-    // no flight is under way.
+    // ends one from outside, in one event (one commit): the results open at once, and a
+    // recording keeps the quit as an event after the last frame. False when no flight is under
+    // way.
     bool quitFlight();
 
     // The current launch's engine; a relaunch replaces it.

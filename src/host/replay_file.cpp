@@ -1,8 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/clock.hpp"
 #include "engine/fingerprint.hpp"
@@ -11,16 +16,34 @@
 namespace {
 
 constexpr char MAGIC[8] = {'A', 'E', 'R', 'O', 'R', 'P', 'L', 'Y'};
-// Version 2 added how the flight ended; a version 1 file always ended in a frame.
-constexpr uint16_t VERSION = 2, OLDEST_VERSION = 1;
+// Version 2 added how the flight ended; a version 1 file always ended in a frame. Version 3
+// starts on the ready screen (or the daily challenge's card, which it names), keeps what was
+// done between frames as events after a frame, and says which fingerprint its end has (the
+// older ones took the nodes' places in).
+constexpr uint16_t VERSION = 3, OLDEST_VERSION = 1;
 constexpr double DEFAULT_STEP = 1.0 / 60.0;
+// The longest flight a replay may hold, in game time (frame steps times the time scale): far
+// beyond any real flight, which lasts minutes, and short enough that a hostile file cannot keep
+// a player busy for days.
+constexpr double MAX_GAME_SECONDS = 6 * 3600;
 // Runs of idle frames take a few bytes for any length, so their total has a bound of its own:
-// over 18 hours at 60 frames a second, far beyond any flight.
-constexpr uint64_t MAX_FRAMES = 4'000'000;
+// six hours at 144 frames a second.
+constexpr uint64_t MAX_FRAMES = static_cast<uint64_t>(MAX_GAME_SECONDS) * 144;
+// A file of MAX_FRAMES frames with a touch in each stays well below this.
+constexpr off_t MAX_FILE_BYTES = 64 << 20;
 // Seconds since the game started, at a flight's start: over 30 years.
 constexpr double MAX_REAL_TIME = 1e9;
+// Where a version 1 or 2 file names the flight's buttons its keys clicked.
+constexpr const char* FLIGHT_SCREEN = "ui_game/";
 
-enum FrameFlags : uint8_t { NEW_STEP = 1, POINTERS = 2, VIDEO = 4, CLICKS = 8, KNOWN = 15 };
+enum FrameFlags : uint8_t {
+    NEW_STEP = 1,
+    POINTERS = 2,
+    VIDEO = 4,
+    CLICKS_BEFORE = 8,  // versions 1 and 2 only
+    AFTER = 16,
+};
+constexpr uint8_t KNOWN_FLAGS[] = {0, 15, 15, 23};
 
 class Writer {
   public:
@@ -122,25 +145,27 @@ class Coordinates {
     uint32_t last_[2] = {};
 };
 
+bool idle(const Replay::Frame& f, double step) {
+    return f.seconds == step && f.pointers.empty() && !f.video && f.after.empty();
+}
+
 void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
     Coordinates at;
     w.varint(frames.size());
     double step = DEFAULT_STEP;
     for (size_t i = 0; i < frames.size();) {
         const Replay::Frame& f = frames[i];
-        uint8_t flags = (f.seconds != step ? NEW_STEP : 0) | (f.pointers.empty() ? 0 : POINTERS) |
-                        (f.video ? VIDEO : 0) | (f.clicks.empty() ? 0 : CLICKS);
-        if (flags == 0) {
+        if (idle(f, step)) {
             // A run of frames of the same step in which the player did nothing.
             size_t run = i;
-            while (run < frames.size() && frames[run].seconds == step &&
-                   frames[run].pointers.empty() && !frames[run].video && frames[run].clicks.empty())
-                ++run;
+            while (run < frames.size() && idle(frames[run], step)) ++run;
             w.fixed<uint8_t>(0);
             w.varint(run - i);
             i = run;
             continue;
         }
+        uint8_t flags = (f.seconds != step ? NEW_STEP : 0) | (f.pointers.empty() ? 0 : POINTERS) |
+                        (f.video ? VIDEO : 0) | (f.after.empty() ? 0 : AFTER);
         w.fixed(flags);
         if (flags & NEW_STEP) w.fixed(step = f.seconds);
         if (flags & POINTERS) {
@@ -155,9 +180,13 @@ void writeFrames(Writer& w, const std::vector<Replay::Frame>& frames) {
             w.text(f.video->placement);
             w.fixed(static_cast<uint8_t>(f.video->result));
         }
-        if (flags & CLICKS) {
-            w.varint(f.clicks.size());
-            for (const std::string& name : f.clicks) w.text(name);
+        if (flags & AFTER) {
+            w.varint(f.after.size());
+            for (const Replay::Event& e : f.after) {
+                w.fixed(static_cast<uint8_t>(e.kind));
+                w.text(e.target);
+                if (e.kind == Replay::Event::Kind::Call) w.text(e.args);
+            }
         }
         ++i;
     }
@@ -173,26 +202,59 @@ double timeField(double v, double lo, double hi, const char* what) {
     return v;
 }
 
-std::vector<Replay::Frame> readFrames(Reader& r) {
+Replay::Event readEvent(Reader& r) {
+    Replay::Event e;
+    auto kind = r.fixed<uint8_t>();
+    if (kind > static_cast<uint8_t>(Replay::Event::Kind::Call))
+        throw ReplayError("the replay is damaged: an unknown kind of event");
+    e.kind = static_cast<Replay::Event::Kind>(kind);
+    e.target = r.text();
+    if (e.kind == Replay::Event::Kind::Call) e.args = r.text();
+    return e;
+}
+
+// The game time frames of `step` real seconds take: the time scale runs the game faster, and a
+// game held at scale 0 still takes the real time.
+class GameTime {
+  public:
+    explicit GameTime(float time_scale) : scale_(std::max(1.0, static_cast<double>(time_scale))) {}
+    void add(double step, uint64_t frames) {
+        seconds_ += step * scale_ * static_cast<double>(frames);
+        if (seconds_ > MAX_GAME_SECONDS)
+            throw ReplayError("the replay is damaged: it claims more than " +
+                              std::to_string(static_cast<int>(MAX_GAME_SECONDS / 3600)) +
+                              " hours of game time");
+    }
+
+  private:
+    double scale_;
+    double seconds_ = 0;
+};
+
+std::vector<Replay::Frame> readFrames(Reader& r, uint16_t version, float time_scale) {
     uint64_t total = r.varint();
     if (total > MAX_FRAMES) throw ReplayError("the replay is damaged: too many frames");
     std::vector<Replay::Frame> frames;
     double step = DEFAULT_STEP;
     Coordinates at;
+    GameTime claimed(time_scale);
     while (frames.size() < total) {
         auto flags = r.fixed<uint8_t>();
         if (flags == 0) {
             uint64_t run = r.varint();
             if (run == 0 || run > total - frames.size())
                 throw ReplayError("the replay is damaged: its frames do not add up");
+            claimed.add(step, run);
             frames.resize(frames.size() + run, Replay::Frame{step, {}, {}, {}});
             continue;
         }
-        if (flags & ~KNOWN) throw ReplayError("the replay is damaged: an unknown kind of frame");
+        if (flags & ~KNOWN_FLAGS[version])
+            throw ReplayError("the replay is damaged: an unknown kind of frame");
         Replay::Frame f;
         if (flags & NEW_STEP) step = r.fixed<double>();
         if (!(step >= 0 && step < 10))
             throw ReplayError("the replay is damaged: a frame of " + std::to_string(step) + " s");
+        claimed.add(step, 1);
         f.seconds = step;
         if (flags & POINTERS) {
             size_t n = r.count(3);
@@ -213,9 +275,19 @@ std::vector<Replay::Frame> readFrames(Reader& r) {
             v.result = static_cast<AdResult>(result);
             f.video = v;
         }
-        if (flags & CLICKS) {
+        if (flags & CLICKS_BEFORE) {
+            // The older formats kept a key's clicks before the frame: they came after the one
+            // before it, and the first frame of those files was the one that opened the flight.
+            if (frames.empty())
+                throw ReplayError("the replay is damaged: a click before the flight");
             size_t n = r.count(1);
-            for (size_t i = 0; i < n; ++i) f.clicks.push_back(r.text());
+            for (size_t i = 0; i < n; ++i)
+                frames.back().after.push_back(
+                    {Replay::Event::Kind::Press, FLIGHT_SCREEN + r.text(), {}});
+        }
+        if (flags & AFTER) {
+            size_t n = r.count(2);
+            for (size_t i = 0; i < n; ++i) f.after.push_back(readEvent(r));
         }
         frames.push_back(std::move(f));
     }
@@ -252,7 +324,8 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(static_cast<int32_t>(replay.distance));
     w.fixed(static_cast<int32_t>(replay.gold));
     w.fixed(replay.hash);
-    w.fixed(static_cast<uint8_t>(replay.ending));
+    w.fixed(static_cast<uint8_t>(replay.hash_with_places));
+    w.fixed(static_cast<uint8_t>(replay.start));
     Fingerprint sum;
     sum.bytes(w.bytes().data(), w.bytes().size());
     w.fixed(sum.value());
@@ -267,9 +340,10 @@ Replay decodeReplay(const std::string& bytes) {
     all.fixed<uint64_t>();
     auto version = all.fixed<uint16_t>();
     if (version < OLDEST_VERSION || version > VERSION)
-        throw ReplayError("the replay was recorded by another version of the game (format " +
-                          std::to_string(version) + ", this game reads " +
-                          std::to_string(OLDEST_VERSION) + " to " + std::to_string(VERSION) + ")");
+        throw ReplayFromOtherVersion(
+            "the replay was made with another version of the game (format " +
+            std::to_string(version) + ", this game reads " + std::to_string(OLDEST_VERSION) +
+            " to " + std::to_string(VERSION) + ")");
     uint64_t stored;
     std::memcpy(&stored, bytes.data() + bytes.size() - SUM, SUM);
     Fingerprint sum;
@@ -304,27 +378,61 @@ Replay decodeReplay(const std::string& bytes) {
         else
             throw ReplayError("the replay is damaged: a stored value of an unknown kind");
     }
-    out.frames = readFrames(r);
+    out.frames = readFrames(r, version, out.time_scale);
     out.plane = r.fixed<int32_t>();
     out.distance = r.fixed<int32_t>();
     out.gold = r.fixed<int32_t>();
     out.hash = r.fixed<uint64_t>();
-    if (version >= 2) {
+    out.hash_with_places = version < 3;
+    if (version >= 3) {
+        auto places = r.fixed<uint8_t>();
+        if (places > 1) throw ReplayError("the replay is damaged: an unknown kind of fingerprint");
+        out.hash_with_places = places == 1;
+        auto start = r.fixed<uint8_t>();
+        if (start > 1) throw ReplayError("the replay is damaged: an unknown start of the flight");
+        out.start = static_cast<Replay::Start>(start);
+    }
+    if (version == 2) {
+        // Version 2 said whether the flight was quit from outside after its last frame.
         auto ending = r.fixed<uint8_t>();
-        if (ending > static_cast<uint8_t>(Replay::Ending::QuitAfterLastFrame))
-            throw ReplayError("the replay is damaged: an unknown ending");
-        out.ending = static_cast<Replay::Ending>(ending);
+        if (ending > 1) throw ReplayError("the replay is damaged: an unknown ending");
+        if (ending == 1) {
+            if (out.frames.empty())
+                throw ReplayError("the replay is damaged: a quit before the flight");
+            out.frames.back().after.push_back({Replay::Event::Kind::Quit, {}, {}});
+        }
     }
     if (!r.done()) throw ReplayError("the replay is damaged: bytes after its end");
     return out;
 }
 
 Replay readReplayFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ReplayError("cannot read the replay " + path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return decodeReplay(bytes.str());
+    // Opened without waiting, so that a pipe cannot hold the game; only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ReplayError("cannot read the replay " + path + ": " + std::strerror(errno));
+    struct stat st {};
+    std::string bytes;
+    std::string refused;
+    if (::fstat(fd, &st) != 0)
+        refused = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        refused = "not a regular file";
+    else if (st.st_size > MAX_FILE_BYTES)
+        refused = "larger than a replay can be";
+    else {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
+    if (!refused.empty()) throw ReplayError("cannot read the replay " + path + ": " + refused);
+    return decodeReplay(bytes);
 }
 
 void writeReplayFile(const std::string& path, const Replay& replay) {

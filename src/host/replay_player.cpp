@@ -12,10 +12,25 @@ void click(Engine& eng, Node* button) {
         eng.dispatch(button->button->on_click);
 }
 
+ReplayPlayer::ScriptedCalls& scriptedCalls() {
+    static ReplayPlayer::ScriptedCalls calls;
+    return calls;
+}
+
 }  // namespace
+
+void ReplayPlayer::playScriptedCalls(ScriptedCalls calls) {
+    scriptedCalls() = std::move(calls);
+}
 
 ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::BackendFactory backends)
     : replay_(replay) {
+    for (const Replay::Frame& f : replay_.frames)
+        for (const Replay::Event& e : f.after)
+            if (e.kind == Replay::Event::Kind::Call && !scriptedCalls())
+                throw ReplayError(
+                    "the replay holds a script's calls, which only a scripted game "
+                    "plays");
     options.store = ":memory:";
     options.seed = replay.seed;
     options.clock.reset();
@@ -29,8 +44,7 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     };
     host_ = std::make_unique<Host>(std::move(options), recorded);
     runToMenu(*host_);
-    if (tablesFingerprint() != replay_.tables)
-        throw ReplayError("the replay was recorded on another version of the tables");
+    if (tablesFingerprint() != replay_.tables) throw ReplayError(MADE_ELSEWHERE);
     // The recorded store, booted at the recorded time, as the game loads its saves.
     Engine* eng = &host_->engine();
     eng->clock.setUnixSeconds(replay_.clock);
@@ -40,7 +54,8 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     runToMenu(*host_);
     eng = &host_->engine();
     App* app = App::share();
-    click(*eng, app->ui_menu->find("btn_start"));
+    click(*eng, app->ui_menu->find(replay_.start == Replay::Start::Challenge ? "btn_challenge"
+                                                                            : "btn_start"));
     eng->clock.setUnixSeconds(replay_.clock);
     eng->time.real_time = replay_.real_time;
     eng->time.time_scale = replay_.time_scale;
@@ -55,16 +70,34 @@ bool ReplayPlayer::step() {
     if (f.video)
         if (auto* ads = dynamic_cast<ScriptedAds*>(eng.ads.get()))
             eng.dispatch([&] { ads->finish(f.video->result); });
-    for (const std::string& name : f.clicks) click(eng, App::share()->ui_game->find(name));
     for (const Replay::Pointer& p : f.pointers)
         eng.input.queue(static_cast<Input::Phase>(p.phase), {p.x, p.y});
     host_->frame(f.seconds);
-    if (finished() && replay_.ending == Replay::Ending::QuitAfterLastFrame) host_->quitFlight();
+    for (const Replay::Event& e : f.after) {
+        Engine& now = host_->engine();
+        switch (e.kind) {
+            case Replay::Event::Kind::Press:
+                click(now, now.scene.root().find(e.target));
+                break;
+            case Replay::Event::Kind::Quit:
+                host_->quitFlight();
+                break;
+            case Replay::Event::Kind::Call:
+                scriptedCalls()(now, e.target, e.args);
+                break;
+        }
+    }
     return true;
 }
 
+void ReplayPlayer::skipToTakeOff() {
+    while (!App::share()->ui_game->shown() && step()) {
+    }
+}
+
 ReplayOutcome ReplayPlayer::outcome() {
-    return {App::result_distance, App::result_gold, flightFingerprint(host_->engine())};
+    return {App::result_distance, App::result_gold,
+            flightFingerprint(host_->engine(), replay_.hash_with_places)};
 }
 
 ReplayOutcome playReplay(const Replay& replay, const std::string& data_dir) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "host/host.hpp"
 #include "host/replay.hpp"
@@ -22,7 +24,19 @@ struct ReplayOutcome {
 // The game is static: while a player plays, no other game runs in the process.
 class ReplayPlayer {
   public:
-    // Throws ReplayError when the replay was recorded on other tables than these. The front
+    // What a replay of another build's tables says.
+    static constexpr const char* MADE_ELSEWHERE =
+        "the replay was made with another version of "
+        "the game";
+    // Plays a script's call recorded between frames (an operation by name and its arguments as
+    // JSON text); the automation sets it where scripts run. A replay that holds calls is
+    // refused where none is set.
+    using ScriptedCalls =
+        std::function<void(Engine&, const std::string& operation, const std::string& args)>;
+    static void playScriptedCalls(ScriptedCalls calls);
+
+    // Throws ReplayError when the replay was recorded on other tables than these, or holds
+    // calls no one here can play. The front
     // end's backends show and sound it; its videos and clock are the recording's.
     ReplayPlayer(const Replay& replay, HostOptions options, Host::BackendFactory backends = {});
 
@@ -32,6 +46,9 @@ class ReplayPlayer {
         while (step()) {
         }
     }
+    // Plays the frames spent on the ready screen at once: watching starts as the plane takes
+    // off, however long the player shopped before.
+    void skipToTakeOff();
     bool finished() const { return next_ >= replay_.frames.size(); }
     // The real time the next frame takes; 0 at the end.
     double nextSeconds() const { return finished() ? 0 : replay_.frames[next_].seconds; }

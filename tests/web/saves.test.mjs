@@ -214,7 +214,7 @@ describe('a picked file the import refuses', { skip }, () => {
       const buttonTop = rect('btn_close')[1];
       assert.ok(x >= px && x + w <= px + pw && y >= py, `the text ${[x, y, w, h]} is inside the panel ${rect('panel')}`);
       assert.ok(y + h <= buttonTop, `the text ends at ${y + h}, above the button at ${buttonTop}`);
-      assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/tmp/import')), ['.', '..']);
+      assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/tmp/picked')), ['.', '..']);
       assert.deepEqual(page.errors, []);
       await context.close();
     });

@@ -26,6 +26,10 @@ static int takeCarried(int item, int limit) {
 
 void UI_Game::init() {
     Engine& eng = Engine::get();
+    // Every flight starts as the launch's first does: no timer of the last flight (the next
+    // wave, the next meteors, the pace) carries into this one.
+    resetStatics();
+    counter_move = 0;
     lastTime = eng.time.real_time;
     instance = this;
     FlightTally::current().reset();

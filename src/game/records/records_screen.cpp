@@ -30,17 +30,23 @@ Node& buildRecordsScreen(Node& root) {
     c.txt_best_gold = row("best_gold", kit::GOLD);
 
     kit::text(s, "lbl_best", Say{"records.best_title"}, {0, y - 10}, 30, kit::CYAN, {460, 44});
-    y -= 70;
+    y -= 66;
     for (int p = 0; p < Records::PLANES; ++p) {
         Node& r = kit::group(s, "row_best" + std::to_string(p), {0, y});
-        kit::image(r, "img_plane", "plane/role_big" + std::to_string(p) + "_0", {-190, 0},
-                   {64, 64});
-        c.txt_best[p] = &kit::text(r, "txt_best", "--", {-20, 0}, 30, kit::WHITE, {220, 40});
+        kit::image(r, "img_plane", "plane/role_big" + std::to_string(p) + "_0", {-215, 0},
+                   {60, 60});
+        c.txt_best[p] = &kit::text(r, "txt_best", "--", {-75, 0}, 30, kit::WHITE, {180, 40});
         c.btn_watch[p] = &kit::button(
-            r, "btn_watch", "ui/btn_blue", {170, 0}, [&c, p] { c.btnWatch(p); },
-            Say{"records.watch"}, {130, 56}, 26);
-        y -= 66;
+            r, "btn_watch", "ui/btn_blue", {85, 0}, [&c, p] { c.btnWatch(p); },
+            Say{"records.watch"}, {120, 54}, 26);
+        c.btn_save[p] = &kit::button(
+            r, "btn_save", "ui/btn_green", {205, 0}, [&c, p] { c.btnSave(p); }, Say{"records.save"},
+            {100, 54}, 24);
+        y -= 62;
     }
+    c.btn_open = &kit::button(
+        s, "btn_open", "ui/btn_yellow", {0, y - 10}, [&c] { c.btnOpen(); }, Say{"records.open"},
+        {260, 54}, 26);
     s.setShown(false);
     return s;
 }

@@ -35,8 +35,11 @@ void UI_Records::init() {
     txt_best_gold->text->str = std::to_string(r.best_gold);
     for (int p = 0; p < Records::PLANES; ++p) {
         txt_best[p]->text->str = r.best[p] > 0 ? metres(r.best[p]) : "--";
-        btn_watch[p]->setShown(has_best_flight && has_best_flight(p));
+        bool kept = has_best_flight && has_best_flight(p);
+        btn_watch[p]->setShown(kept);
+        btn_save[p]->setShown(kept && save_best_flight);
     }
+    btn_open->setShown(open_replay || pick_replay);
 }
 
 void UI_Records::btnClose() {
@@ -45,4 +48,15 @@ void UI_Records::btnClose() {
 
 void UI_Records::btnWatch(int plane) {
     if (watch_best_flight) watch_best_flight(plane);
+}
+
+void UI_Records::btnSave(int plane) {
+    if (save_best_flight) save_best_flight(plane);
+}
+
+void UI_Records::btnOpen() {
+    if (pick_replay)
+        pick_replay();
+    else if (open_replay)
+        open_replay();
 }
