@@ -9,9 +9,10 @@
 #include "game/goals/challenge.hpp"
 #include "host/host.hpp"
 #include "host/kept_flights.hpp"
+#include "host/replay_player.hpp"
 
 // The daily challenge's flight is recorded like any other and kept beside the store as the day's
-// challenge, never as a plane's best (it flies a lent loadout).
+// challenge, never as a plane's best (it flies a lent loadout), and it watches back.
 TEST(ChallengeReplay, TheChallengeIsKeptAsTheDaysAndNeverAsAPlanesBest) {
     namespace fs = std::filesystem;
     fs::path store = fs::temp_directory_path() / ("aerolane-challenge-" + std::to_string(getpid()));
@@ -38,6 +39,9 @@ TEST(ChallengeReplay, TheChallengeIsKeptAsTheDaysAndNeverAsAPlanesBest) {
     EXPECT_EQ(replays.last()->plane, plane);
     EXPECT_TRUE(fs::exists(replays.challengePath()));
     EXPECT_FALSE(replays.best(plane));
+    // It plays back from the challenge's card, as it was flown.
+    EXPECT_EQ(replays.last()->start, Replay::Start::Challenge);
+    EXPECT_TRUE(playReplay(*replays.last()).matches(*replays.last()));
     fs::remove_all(store.string() + ".replays");
     for (const char* end : {"", "-journal", "-wal", "-shm", ".backup"})
         fs::remove(store.string() + end);

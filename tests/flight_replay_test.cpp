@@ -353,8 +353,8 @@ std::string olderFormat(Replay r, uint16_t version, bool quit_after_last) {
         r.hash = flightFingerprint(player.host().engine(), true);
     }
     std::string bytes = encodeReplay(r);
-    // The checksum, and the kind of fingerprint the third format added.
-    bytes.resize(bytes.size() - sizeof(uint64_t) - 1);
+    // The checksum, and the kind of fingerprint and the start the third format added.
+    bytes.resize(bytes.size() - sizeof(uint64_t) - 2);
     std::memcpy(&bytes[8], &version, sizeof version);
     if (version == 2) bytes.push_back(quit_after_last ? 1 : 0);
     Fingerprint sum;

@@ -55,7 +55,7 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, HostOptions options, Host::Back
     eng = &host_->engine();
     App* app = App::share();
     click(*eng, app->ui_menu->find(replay_.start == Replay::Start::Challenge ? "btn_challenge"
-                                                                            : "btn_start"));
+                                                                             : "btn_start"));
     eng->clock.setUnixSeconds(replay_.clock);
     eng->time.real_time = replay_.real_time;
     eng->time.time_scale = replay_.time_scale;

@@ -31,7 +31,6 @@ void UI_Menu::pointAtGoals() {
         hint_goals->pos = {button.pos.x + button.size.x / 2, button.pos.y, 0};
         hint_goals->setShown(true);
         hint_left_ = HINT_SECONDS;
-        prefs.setInt("hint_goals", 1);
         return;
     }
 }
@@ -125,8 +124,12 @@ void UI_Menu::refrushFreeGold() {
 // used-up look no longer recomputes.
 void UI_Menu::frameTick() {
     double now = Engine::get().time.real_time;
-    if (hint_goals->shown() && (hint_left_ -= static_cast<float>(now - lastTime)) <= 0)
+    // Counted as seen once it has stood its time: a menu the player never saw (the game booting
+    // back to the results after a watched flight) leaves it for the next one.
+    if (hint_goals->shown() && (hint_left_ -= static_cast<float>(now - lastTime)) <= 0) {
         hint_goals->setShown(false);
+        Engine::get().prefs.setInt("hint_goals", 1);
+    }
     if (offer_.tick(now - lastTime) && offer_.secondsLeft() == 0) offer_.end();
     refrushFreeGold();
     showBalances();
