@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 static constexpr const char* PUT_SQL =
     "INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)";
 
+// A copy under way is "<target>-new" with SQLite's companions; a kill leaves them behind.
+static void removeUnfinishedCopy(const std::string& target) {
+    std::error_code ec;
+    fs::remove(target + "-new", ec);
+    for (const char* suffix : store_file::COMPANIONS) fs::remove(target + "-new" + suffix, ec);
+}
+
 Prefs::~Prefs() {
     close();
 }
@@ -75,6 +82,8 @@ std::string Prefs::open(const std::string& path) {
         notify(Notice::Kind::SavesFailing);
     }
     if (!note.empty()) report(Level::Warn, note);
+    // Only now that the lock is ours: another copy of the game may be making its backup.
+    if (path != ":memory:" && !read_only_) removeUnfinishedCopy(backupPath());
     // A new store gets its table at once, so that a full disk shows now and not at a purchase.
     if (!table_ready_ && !read_only_) commitNow();
     return note;
@@ -305,18 +314,35 @@ void Prefs::backup() {
 
 void Prefs::backupNow() {
     if (!db_ || path_ == ":memory:" || read_only_) return;
-    std::string target = backupPath(), fresh = target + "-new";
-    std::error_code ec;
-    fs::remove(fresh, ec);
-    fs::remove(fresh + "-journal", ec);
+    std::string error = copyTo(backupPath());
+    if (!error.empty())
+        report(Level::Warn, "the backup " + backupPath() +
+                                " of the preference store could not be made: " + error);
+}
+
+std::string Prefs::copyTo(const std::string& target) {
+    if (!db_ || path_ == ":memory:") return "the store is not a file";
+    std::string fresh = target + "-new";
+    removeUnfinishedCopy(target);
     std::string error = store_db::copyTo(db_, fresh);
+    std::error_code ec;
     if (error.empty()) {
         fs::rename(fresh, target, ec);
         if (ec) error = ec.message();
     }
-    if (!error.empty())
-        report(Level::Warn,
-               "the backup " + target + " of the preference store could not be made: " + error);
+    if (!error.empty()) removeUnfinishedCopy(target);
+    return error;
+}
+
+std::string Prefs::replaceFrom(const std::string& copy) {
+    store_db::Opened o;
+    try {
+        o = store_db::open(copy, store_db::Use::Inspect);
+    } catch (const std::exception& e) {
+        return "the copy " + copy + " cannot be read: " + e.what();
+    }
+    sqlite3_close_v2(o.db);
+    return replaceAll(o.contents.values);
 }
 
 std::string Prefs::replaceAll(const std::map<std::string, Value>& values) {

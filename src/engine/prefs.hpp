@@ -81,10 +81,15 @@ class Prefs {
     // an event); it replaces the store if the store is ever found unreadable.
     void backup();
     std::string backupPath() const { return path_ + ".backup"; }
+    // Copies the store as committed to `target` through a new file renamed over it, so a copy
+    // cut off never replaces a whole one. Returns "" or the error.
+    std::string copyTo(const std::string& target);
 
     // Replaces every key with `values` in one commit. On failure nothing changes, in memory or
     // on disk, and the reason is returned; "" when done.
     std::string replaceAll(const std::map<std::string, Value>& values);
+    // replaceAll with the keys of the store file `copy` (one copyTo made); "" or the error.
+    std::string replaceFrom(const std::string& copy);
 
   private:
     enum class Level { Info, Warn, Error };
