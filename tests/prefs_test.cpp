@@ -204,6 +204,45 @@ TEST(Prefs, ABackupAskedForInAnEventHoldsItsWritesAndReplacesAnUnreadableStore) 
     EXPECT_EQ(movedAside(path).size(), 1u);
 }
 
+TEST(Prefs, ALinkedDamagedStoreIsRestoredWhereTheLinkPointsAndTheLinkStays) {
+    std::string path = freshPath("linked");
+    fs::path dir = fs::path(path).parent_path(), real = dir / "data" / "real.db";
+    fs::create_directories(real.parent_path());
+    Prefs p;
+    p.open(real.string());
+    p.setInt("total_gold", 777);
+    p.backup();
+    p.close();
+    fs::rename(real.string() + ".backup", path + ".backup");  // the backup beside the link
+    std::ofstream(real, std::ios::trunc) << "damaged";
+    fs::create_symlink(fs::path("data") / "real.db", path);
+
+    EXPECT_NE(p.open(path).find("the backup made at"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(p.getInt("total_gold", 0), 777);
+    ASSERT_EQ(movedAside(real.string()).size(), 1u);
+    EXPECT_EQ(slurp(movedAside(real.string())[0]), "damaged");
+    p.setInt("total_gold", 778);
+    p.close();
+    Prefs direct;
+    EXPECT_EQ(direct.open(real.string()), "");
+    EXPECT_EQ(direct.getInt("total_gold", 0), 778);
+}
+
+TEST(Prefs, WhatAKilledBackupOrRestoreLeftIsRemovedAtTheNextStart) {
+    std::string path = freshPath("leftovers");
+    Prefs p;
+    p.open(path);
+    p.setInt("total_gold", 5);
+    p.close();
+    const std::vector<std::string> leftovers = {".backup-new", ".backup-new-wal", ".backup-new-shm",
+                                                ".backup-new-journal", ".restoring"};
+    for (auto& suffix : leftovers) std::ofstream(path + suffix) << "half";
+    EXPECT_EQ(p.open(path), "");
+    for (auto& suffix : leftovers) EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+    EXPECT_EQ(p.getInt("total_gold", 0), 5);
+}
+
 TEST(Prefs, ExportAndImportCarryTheWholeStore) {
     std::string file = (fs::path(freshPath("export")).parent_path() / "progress.json").string();
     fs::create_directories(fs::path(file).parent_path());

@@ -22,6 +22,11 @@ static void removeUnfinishedCopy(const std::string& target) {
     for (const char* suffix : store_file::COMPANIONS) fs::remove(target + "-new" + suffix, ec);
 }
 
+// Where a restored store is built before it takes the damaged one's place.
+static std::string restoringPath(const std::string& file) {
+    return file + ".restoring";
+}
+
 Prefs::~Prefs() {
     close();
 }
@@ -83,7 +88,11 @@ std::string Prefs::open(const std::string& path) {
     }
     if (!note.empty()) report(Level::Warn, note);
     // Only now that the lock is ours: another copy of the game may be making its backup.
-    if (path != ":memory:" && !read_only_) removeUnfinishedCopy(backupPath());
+    if (path != ":memory:" && !read_only_) {
+        removeUnfinishedCopy(backupPath());
+        std::error_code ec;
+        fs::remove(restoringPath(store_file::resolved(path)), ec);
+    }
     // A new store gets its table at once, so that a full disk shows now and not at a purchase.
     if (!table_ready_ && !read_only_) commitNow();
     return note;
@@ -112,30 +121,39 @@ void Prefs::prepare() {
 }
 
 std::string Prefs::recover(const std::string& reason) {
-    std::string aside = store_file::moveAside(path_);
-    std::string head = "the preference store " + path_ + " could not be read (" + reason +
-                       "); it was moved to " + aside;
-    std::string backup = backupPath(), problem = "there is no backup";
+    // Through a link, the file it names is set aside and restored: the link stays as it was.
+    const std::string file = store_file::resolved(path_);
+    std::string backup = backupPath(), problem = "there is no backup", aside;
+    auto head = [&] {
+        return "the preference store " + path_ + " could not be read (" + reason +
+               "); it was moved to " + aside;
+    };
     if (store_file::sizeOf(backup) > 0) {
-        bool copied = false;
+        std::error_code ec;
+        std::string fresh = restoringPath(file);
         try {
             sqlite3_close_v2(store_db::open(backup, store_db::Use::Inspect).db);
-            copied = fs::copy_file(backup, path_, fs::copy_options::overwrite_existing);
+            // Built under another name and renamed over the damaged store once that has its
+            // name aside, so that a kill at any instant leaves one or the other in its place.
+            fs::copy_file(backup, fresh, fs::copy_options::overwrite_existing);
+            aside = store_file::linkAside(file);
+            fs::rename(fresh, file);
             connect(path_);
             std::string when = store_file::modifiedAt(backup);
             notify(Notice::Kind::Restored, when);
-            return head + " and the backup made at " + when +
+            return head() + " and the backup made at " + when +
                    " after a flight's results took its place: the progress since then is lost";
         } catch (const std::exception& e) {
             problem = std::string("the backup cannot be used either: ") + e.what();
             disconnect();
-            std::error_code ec;
-            if (copied) fs::remove(path_, ec);
+            fs::remove(fresh, ec);
+            if (!aside.empty()) fs::remove(file, ec);
         }
     }
+    if (aside.empty()) aside = store_file::moveAside(file);
     connect(path_);
     notify(Notice::Kind::StartedFresh);
-    return head + "; " + problem + ", so the game starts from the defaults";
+    return head() + "; " + problem + ", so the game starts from the defaults";
 }
 
 const Prefs::Value* Prefs::lookup(const std::string& key, std::string& held) const {
