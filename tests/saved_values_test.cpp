@@ -70,6 +70,21 @@ TEST_P(SavedValues, OutOfRangeGivesTheFirstLaunchValueWithAWarning) {
     seconds(3);
 }
 
+// A free-gold offer's start time at either end of the 64-bit range overflowed its countdown.
+TEST_F(FlightTest, AFreeGoldTimeOutsideTheClocksYearsGivesZeroWithAWarning) {
+    for (const char* saved : {"9223372036854775807", "-9223372036854775808", "99999999999999"}) {
+        SCOPED_TRACE(saved);
+        expectLog(std::string("the saved free_gold_sys_time0 ") + saved + " is outside the years");
+        sim({{"op", "prefs_set"}, {"key", "free_gold_sys_time0"}, {"text", saved}});
+        sim({{"op", "prefs_set"}, {"key", "free_gold_state0"}, {"int", 1}});
+        sim({{"op", "relaunch"}});
+        EXPECT_EQ(get("App.free_gold_sys_time0"), 0);
+        toMenu();
+        call("UI_Menu.btnPress", {0});
+        seconds(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, SavedValues, ::testing::ValuesIn(VALUES), [](const auto& info) {
     std::string saved = std::to_string(info.param.saved);
     if (saved[0] == '-') saved[0] = 'm';

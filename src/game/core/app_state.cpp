@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -31,11 +32,20 @@ Table& App::table(TableId id) {
     return *TABLES[static_cast<int>(id)];
 }
 
+// A saved moment in Unix seconds. One outside the years a clock can show would overflow the
+// offers' countdown sums: it gives 0, the first launch's, with a warning.
 static int64_t readTime(const std::string& key) {
-    std::string text = Engine::get().prefs.getString(key, "0");
+    Engine& eng = Engine::get();
+    std::string text = eng.prefs.getString(key, "0");
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
-    return end && *end == '\0' ? v : 0;
+    if (!end || *end != '\0') return 0;
+    if (errno == 0 && v >= Clock::EARLIEST && v <= Clock::LATEST) return v;
+    eng.log.warn("the saved " + key + " " + text + " is outside the years " +
+                 std::to_string(Clock::FIRST_YEAR) + " to " + std::to_string(Clock::LAST_YEAR) +
+                 "; using 0");
+    return 0;
 }
 
 // The range a cell rule gives, by the rule's name.
