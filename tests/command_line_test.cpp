@@ -67,6 +67,8 @@ std::vector<CommandCase> cases() {
          "--max-seconds: takes seconds from 1 to 86400"},
         {"LevelPastTheArt", AEROLANE_SIM_PATH, AUTOPILOT + "--level 81",
          "--level: Value 81 not in range 1 to 80"},
+        {"LevelPastThePlanesCap", AEROLANE_SIM_PATH, AUTOPILOT + "--plane 0,4 --level 41",
+         "--level 41 is past plane 0's cap: it has levels 1 to 40", "", 2},
         {"ClockYearOfIntMin", AEROLANE_SIM_PATH, " script --clock '-2147483648-01-01 00:00:00'",
          "the year 1900 to 9999"},
     };

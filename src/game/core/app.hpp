@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ class App : public Component, public AdsListener {
 
     // Saved state and the clock.
     static void loadSaved();
+    // Mends each saved plane level past its plane's own cap (from the tables; nothing before).
+    static void capPlaneLevels();
     static void resetDay();
     static int64_t getSysTime();
     static int dayKey();
@@ -97,6 +100,8 @@ class App : public Component, public AdsListener {
     static void addItem(int index, int num);
     static int getPlaneNum();
     static int getPlaneData(int plane, CellRow row);
+    // The levels a plane has (its cap in the tables); none until the tables are in and sound.
+    static std::optional<int> planeLevels(int plane);
     static std::vector<int> getPlaneSkill(int plane);
     static std::string getPlaneStr_name(int plane);
     static std::string getPlaneBulletImage(int plane);

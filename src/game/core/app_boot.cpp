@@ -33,6 +33,7 @@ void App::loadNextTable() {
         for (TableId id : ALL_TABLES) loaded[static_cast<int>(id)] = &table(id);
         data_problems = checkTables(loaded);
         if (data_problems.empty()) {
+            capPlaneLevels();
             ui_load->setShown(false);
             return;
         }

@@ -94,6 +94,7 @@ void App::loadSaved() {
         plane_level[i] = savedIn("plane_level", std::to_string(i), 0);
     }
     plane_open[0] = 1;
+    capPlaneLevels();
     for (int i = 0; i < ITEM_NUM; ++i)
         item_has_num[i] = p.getInt("item_has_num" + std::to_string(i), 0);
     for (int i = 0; i < JSY_NUM; ++i) {
@@ -105,6 +106,20 @@ void App::loadSaved() {
         jsy_fight[i] = p.getInt("jsy_fight" + n, 0);
     }
     jsy_place_open[0] = jsy_place_open[1] = jsy_place_open[2] = 1;
+}
+
+// A plane's level past its own cap has no bullets in the tables: once they are in, such a saved
+// level gives the first launch's with a warning, as the ranges above do.
+void App::capPlaneLevels() {
+    for (int i = 0; i < PLANE_NUM; ++i) {
+        std::optional<int> levels = planeLevels(i);
+        if (!levels || plane_level[i] < *levels) continue;
+        Engine::get().log.warn("the saved plane_level" + std::to_string(i) + " " +
+                               std::to_string(plane_level[i]) + " is past plane " +
+                               std::to_string(i) + "'s " + std::to_string(*levels) +
+                               " levels; using 0");
+        plane_level[i] = 0;
+    }
 }
 
 // The calendar date, so that 31 January and 1 February, or one date in two years, differ.
