@@ -7,25 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/files.hpp"
+
 namespace fs = std::filesystem;
 
 namespace store_file {
-
-static const char* kindName(fs::file_type t) {
-    switch (t) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "not a regular file";
-    }
-}
 
 void checkPlace(const std::string& path) {
     if (path.empty())
@@ -35,7 +21,7 @@ void checkPlace(const std::string& path) {
     if (st.type() == fs::file_type::regular) return;
     if (st.type() != fs::file_type::not_found) {
         if (ec) throw StoreRefused("the store " + path + " cannot be examined: " + ec.message());
-        throw StoreRefused("the store " + path + " is " + kindName(st.type()) +
+        throw StoreRefused("the store " + path + " is " + Files::kindName(st.type()) +
                            ", not a store file; nothing was changed");
     }
     fs::path folder = fs::path(path).parent_path();
