@@ -1,6 +1,7 @@
 #include "engine/prefs.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -56,7 +57,7 @@ void Prefs::close() {
     notice_.reset();
     failure_.clear();
     depth_ = keyless_rows_ = 0;
-    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = false;
+    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = lost_ = false;
 }
 
 std::string Prefs::open(const std::string& path) {
@@ -107,6 +108,45 @@ void Prefs::connect(const std::string& path) {
     cache_ = std::move(o.contents.values);
     bad_ = std::move(o.contents.bad);
     prepare();
+    rememberFile();
+}
+
+void Prefs::rememberFile() {
+    struct stat st {};
+    if (path_ == ":memory:" || ::stat(path_.c_str(), &st) != 0) return;
+    file_dev_ = st.st_dev;
+    file_ino_ = st.st_ino;
+    last_look_ = std::chrono::steady_clock::now();
+}
+
+bool Prefs::stillAtItsPath() {
+    if (path_ == ":memory:" || read_only_) return true;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ < std::chrono::seconds(1)) return true;
+    last_look_ = now;
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0 && st.st_dev == file_dev_ && st.st_ino == file_ino_;
+}
+
+bool Prefs::reopenLost() {
+    try {
+        store_file::checkPlace(path_);
+        store_db::Opened o = store_db::open(path_, store_db::Use::Play);
+        if (o.read_only) {
+            sqlite3_close_v2(o.db);
+            failure_ = "the file cannot be written";
+            return false;
+        }
+        disconnect();
+        db_ = o.db;
+        table_ready_ = o.contents.has_table;
+        prepare();
+        rememberFile();
+        return true;
+    } catch (const std::exception& e) {
+        failure_ = e.what();
+        return false;
+    }
 }
 
 void Prefs::prepare() {
@@ -246,6 +286,9 @@ bool Prefs::putRow(const std::string& key, const Value& v) {
 
 bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
     if (read_only_ && !reconnectWritable()) return false;
+    // What stands at the path now is replaced by what memory holds.
+    if (lost_ && !reopenLost()) return false;
+    wipe = wipe || lost_;
     bool creating = !table_ready_;
     bool ok = runStatement(begin_);
     if (ok && creating) {
@@ -266,6 +309,7 @@ bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
         return false;
     }
     table_ready_ = true;
+    lost_ = false;
     ++commits_;
     return true;
 }
@@ -290,6 +334,15 @@ bool Prefs::commitNow() {
             notify(Notice::Kind::SavesFailing);
         }
         return false;
+    }
+    if (!stillAtItsPath()) {
+        lost_ = true;
+        report(Level::Warn, "the preference store " + path_ +
+                                " was removed or replaced while the game ran; everything the game "
+                                "holds is written to it again");
+        dirty_.clear();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) dirty_.push_back(it);
+        return commitNow();
     }
     size_t saved = dirty_.size();
     dirty_.clear();

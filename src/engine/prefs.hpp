@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -108,6 +109,12 @@ class Prefs {
     bool putRow(const std::string& key, const Value& v);
     bool runStatement(sqlite3_stmt* s);
     bool reconnectWritable();
+    // Whether the file at the store's path is still the one open (looked at once a second at
+    // most); a store removed with its folder takes commits into a file nothing can reach.
+    bool stillAtItsPath();
+    void rememberFile();
+    // Opens the store's path again (its folder made anew) for a commit of everything in memory.
+    bool reopenLost();
     void backupNow();
     // The key's value; none for a key that is missing or was unreadable, the latter with what
     // it held instead in `held`.
@@ -137,5 +144,9 @@ class Prefs {
     bool failing_ = false;
     bool read_only_ = false;
     bool table_ready_ = false;
+    bool lost_ = false;  // the open file is no longer at the store's path
     long long commits_ = 0;
+    // The open file's device and inode, and when they were last compared with the path's.
+    unsigned long long file_dev_ = 0, file_ino_ = 0;
+    std::chrono::steady_clock::time_point last_look_{};
 };
