@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/ads.hpp"
@@ -82,6 +84,18 @@ class App : public Component, public AdsListener {
     };
     static ProgressMessage exportProgress(const std::string& file);
     static ProgressMessage importProgress(const std::string& file);
+    // Puts back the progress the last import replaced.
+    static ProgressMessage undoImport();
+    // What a player recognises a progress by, for the question before an import.
+    struct ProgressSummary {
+        int gold, diamonds, planes, best_distance;
+    };
+    static ProgressSummary currentProgress();
+    // The same of saved keys, read as the game would load them.
+    static ProgressSummary summaryOf(
+        const std::map<std::string, std::variant<long long, std::string>>& saved);
+    // A new player's balances.
+    static constexpr int FIRST_GOLD = 2000, FIRST_DIAMONDS = 20;
 
     // Screens.
     static Node* screenNode(ScreenId id);

@@ -78,8 +78,8 @@ void App::loadSaved() {
     options::load();
     is_sound = p.getInt("is_sound", 1);
     plane_index = savedIn("plane_index", "", 0);
-    total_gold = p.getInt("total_gold", 2000);
-    total_diamond = p.getInt("total_diamond", 20);
+    total_gold = p.getInt("total_gold", FIRST_GOLD);
+    total_diamond = p.getInt("total_diamond", FIRST_DIAMONDS);
     free_diamond_count = p.getInt("free_diamond_count", 0);
     best_distance = p.getInt("best_distance", 0);
     free_gold_state0 = p.getInt("free_gold_state0", 0);

@@ -22,12 +22,19 @@ class UI_Set : public ScreenController {
 
     Node* btn_on = nullptr;
     Node* btn_off = nullptr;
+    Node* btn_undo_import = nullptr;
 
-    void init() override { dealSound(); }
+    void init() override;
     void dealSound();
+    // The undo button can be pressed while an import's replaced progress is kept.
+    void dealUndo();
     void btnSet(int index);
     void btnRecords();
     void btnExport();
     void btnImport();
+    void btnUndoImport();
+    // Checks the file and asks the player before it replaces the progress.
     static void importFrom(const std::string& file);
+    // Replaces the progress with the file's, as the player confirmed.
+    static void importNow(const std::string& file);
 };
