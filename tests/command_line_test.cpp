@@ -82,6 +82,10 @@ std::vector<CommandCase> cases() {
     // A benchmark stops when told to, and says how far it got.
     out.push_back({"BenchStoppedBySigterm", AEROLANE_DESKTOP_PATH, " --bench-frames 100000",
                    "stopped after", "timeout --preserve-status -k 20 -s TERM 3 ", 1});
+    // A player's start refused by its store: said on stderr (and in a window where there is a
+    // display), and the game ends at once.
+    out.push_back({"PlayOnAFolderAsTheStore", AEROLANE_DESKTOP_PATH, " --store '{dir}'",
+                   "is a folder, not a store file", "timeout -k 5 20 ", 2});
 #endif
     return out;
 }
