@@ -128,27 +128,6 @@ bool Prefs::stillAtItsPath() {
     return ::stat(path_.c_str(), &st) == 0 && st.st_dev == file_dev_ && st.st_ino == file_ino_;
 }
 
-bool Prefs::reopenLost() {
-    try {
-        store_file::checkPlace(path_);
-        store_db::Opened o = store_db::open(path_, store_db::Use::Play);
-        if (o.read_only) {
-            sqlite3_close_v2(o.db);
-            failure_ = "the file cannot be written";
-            return false;
-        }
-        disconnect();
-        db_ = o.db;
-        table_ready_ = o.contents.has_table;
-        prepare();
-        rememberFile();
-        return true;
-    } catch (const std::exception& e) {
-        failure_ = e.what();
-        return false;
-    }
-}
-
 void Prefs::prepare() {
     auto make = [&](const char* sql, sqlite3_stmt** s) {
         if (sqlite3_prepare_v2(db_, sql, -1, s, nullptr) != SQLITE_OK)
@@ -287,7 +266,7 @@ bool Prefs::putRow(const std::string& key, const Value& v) {
 bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
     if (read_only_ && !reconnectWritable()) return false;
     // What stands at the path now is replaced by what memory holds.
-    if (lost_ && !reopenLost()) return false;
+    if (lost_ && !reconnectWritable()) return false;
     wipe = wipe || lost_;
     bool creating = !table_ready_;
     bool ok = runStatement(begin_);
@@ -355,9 +334,11 @@ bool Prefs::commitNow() {
     return true;
 }
 
-// A read-only file may have been made writable since: try it before each retry.
+// A read-only file may have been made writable since, and a store removed with its folder can
+// be made again: tried before each retry.
 bool Prefs::reconnectWritable() {
     try {
+        store_file::checkPlace(path_);
         store_db::Opened o = store_db::open(path_, store_db::Use::Play);
         if (o.read_only) {
             sqlite3_close_v2(o.db);
@@ -369,6 +350,7 @@ bool Prefs::reconnectWritable() {
         read_only_ = false;
         table_ready_ = o.contents.has_table;
         prepare();
+        rememberFile();
         return true;
     } catch (const std::exception& e) {
         failure_ = e.what();

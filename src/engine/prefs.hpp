@@ -113,8 +113,6 @@ class Prefs {
     // most); a store removed with its folder takes commits into a file nothing can reach.
     bool stillAtItsPath();
     void rememberFile();
-    // Opens the store's path again (its folder made anew) for a commit of everything in memory.
-    bool reopenLost();
     void backupNow();
     // The key's value; none for a key that is missing or was unreadable, the latter with what
     // it held instead in `held`.
