@@ -113,8 +113,10 @@ TEST_F(SettingsProgress, AnImportAsksFirstAndCanBeUndone) {
     EXPECT_EQ(App::total_gold, exported_gold - 700);
 
     press("btn_import");
+    // The keys were read when it asked: the browser's picked file is gone by the answer.
+    fs::remove(dir_ / "aerolane-progress.json");
     confirm("btn_ok");
-    tip();
+    EXPECT_EQ(tip(), strings::text("store.imported"));
     EXPECT_EQ(App::total_gold, exported_gold);
     EXPECT_EQ(App::best_distance, 0);
     EXPECT_TRUE(fs::is_regular_file(dir_ / "store.db.before-import"));

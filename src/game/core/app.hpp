@@ -83,7 +83,9 @@ class App : public Component, public AdsListener {
         std::string text;
     };
     static ProgressMessage exportProgress(const std::string& file);
-    static ProgressMessage importProgress(const std::string& file);
+    // The keys of a progress file already read and checked (the player has confirmed).
+    using SavedKeys = std::map<std::string, std::variant<long long, std::string>>;
+    static ProgressMessage importProgress(const SavedKeys& keys);
     // Puts back the progress the last import replaced.
     static ProgressMessage undoImport();
     // What a player recognises a progress by, for the question before an import.
@@ -92,8 +94,7 @@ class App : public Component, public AdsListener {
     };
     static ProgressSummary currentProgress();
     // The same of saved keys, read as the game would load them.
-    static ProgressSummary summaryOf(
-        const std::map<std::string, std::variant<long long, std::string>>& saved);
+    static ProgressSummary summaryOf(const SavedKeys& saved);
     // A new player's balances.
     static constexpr int FIRST_GOLD = 2000, FIRST_DIAMONDS = 20;
 

@@ -27,8 +27,8 @@ App::ProgressMessage App::exportProgress(const std::string& file) {
     return {true, strings::text("store.exported", {file})};
 }
 
-App::ProgressMessage App::importProgress(const std::string& file) {
-    std::string error = importPrefs(Engine::get().prefs, file);
+App::ProgressMessage App::importProgress(const SavedKeys& keys) {
+    std::string error = importKeys(Engine::get().prefs, keys);
     if (!error.empty()) return {false, strings::text("store.import_failed", {error})};
     loadSaved();
     resetDay();
@@ -47,7 +47,7 @@ App::ProgressSummary App::currentProgress() {
     return {total_gold, total_diamond, getPlaneNum(), best_distance};
 }
 
-App::ProgressSummary App::summaryOf(const std::map<std::string, Prefs::Value>& saved) {
+App::ProgressSummary App::summaryOf(const SavedKeys& saved) {
     // An integer the game would load, else the first launch's value, as Prefs::getInt gives.
     auto number = [&](const std::string& key, int first) {
         auto it = saved.find(key);

@@ -158,13 +158,16 @@ std::string beforeImportPath(const Prefs& prefs) {
     return prefs.path() + ".before-import";
 }
 
-std::string importPrefs(Prefs& prefs, const std::string& file) {
-    ProgressFile read = readProgress(file);
-    if (!read.error.empty()) return read.error;
+std::string importKeys(Prefs& prefs, const std::map<std::string, Prefs::Value>& keys) {
     if (std::string kept = beforeImportPath(prefs); !kept.empty())
         if (std::string error = prefs.copyTo(kept); !error.empty())
             return "the progress it would replace cannot be kept in " + kept + ": " + error;
-    return prefs.replaceAll(read.values);
+    return prefs.replaceAll(keys);
+}
+
+std::string importPrefs(Prefs& prefs, const std::string& file) {
+    ProgressFile read = readProgress(file);
+    return read.error.empty() ? importKeys(prefs, read.values) : read.error;
 }
 
 std::string undoImport(Prefs& prefs) {

@@ -27,9 +27,11 @@ ProgressFile parseProgress(const std::string& name, const std::string& text);
 // Reads and checks `file`.
 ProgressFile readProgress(const std::string& file);
 
-// Checks `file` and, when it is a sound export, keeps the store as it stands in
-// beforeImportPath (one copy, the newest) and replaces every key with the file's in one commit.
-// Returns "" or why the file was refused; the store is then unchanged.
+// Keeps the store as it stands in beforeImportPath (one copy, the newest) and replaces every key
+// with `keys` in one commit. Returns "" or why it could not; the store is then unchanged.
+std::string importKeys(Prefs& prefs, const std::map<std::string, Prefs::Value>& keys);
+// Checks `file` and, when it is a sound export, imports its keys. Returns "" or why the file was
+// refused; the store is then unchanged.
 std::string importPrefs(Prefs& prefs, const std::string& file);
 
 // Where an import keeps the progress it replaced; empty for a store in memory.

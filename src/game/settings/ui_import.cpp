@@ -1,5 +1,7 @@
 #include "game/settings/ui_import.hpp"
 
+#include <utility>
+
 #include "game/core/ui_kit.hpp"
 #include "game/settings/ui_set.hpp"
 
@@ -12,9 +14,9 @@ std::string cell(const App::ProgressSummary& s, int row) {
 
 }  // namespace
 
-void UI_Import::ask(const std::string& file, const App::ProgressSummary& incoming) {
-    file_ = file;
-    const App::ProgressSummary now = App::currentProgress();
+void UI_Import::ask(App::SavedKeys keys) {
+    keys_ = std::move(keys);
+    const App::ProgressSummary now = App::currentProgress(), incoming = App::summaryOf(keys_);
     for (int r = 0; r < ROWS; ++r) {
         txt_now[r]->text->str = cell(now, r);
         txt_file[r]->text->str = cell(incoming, r);
@@ -23,12 +25,13 @@ void UI_Import::ask(const std::string& file, const App::ProgressSummary& incomin
 }
 
 void UI_Import::btnCancel() {
+    keys_.clear();
     node().setShown(false);
 }
 
 void UI_Import::btnConfirm() {
     node().setShown(false);
-    UI_Set::importNow(file_);
+    UI_Set::importNow(std::exchange(keys_, {}));
 }
 
 Node& buildImport(Node& root) {

@@ -15,13 +15,14 @@ class UI_Import : public Component {
     Node* txt_now[ROWS] = {};
     Node* txt_file[ROWS] = {};
 
-    // Shows the question for `file`, whose progress is `incoming`.
-    void ask(const std::string& file, const App::ProgressSummary& incoming);
+    // Shows the question for a progress file's keys, read and checked. They are held here: the
+    // file itself may be gone by the answer (the browser's picked file is).
+    void ask(App::SavedKeys keys);
     void btnCancel();
     void btnConfirm();
 
   private:
-    std::string file_;
+    App::SavedKeys keys_;
 };
 
 // The overlay "ui_import", over the settings, hidden until asked.

@@ -77,7 +77,7 @@ void UI_Set::importFrom(const std::string& file) {
     ProgressFile read = readProgress(file);
     if (!read.error.empty()) return App::makeTS(strings::text("store.import_failed", {read.error}));
     UI_Import* ask = App::share()->ui_set->parent()->find("ui_import")->get<UI_Import>();
-    ask->ask(file, App::summaryOf(read.values));
+    ask->ask(std::move(read.values));
 }
 
 // The menu redraws from the progress now loaded; the settings stay open over it.
@@ -89,8 +89,8 @@ static void progressReplaced(const App::ProgressMessage& result) {
     App::makeTS(result.text);
 }
 
-void UI_Set::importNow(const std::string& file) {
-    progressReplaced(App::importProgress(file));
+void UI_Set::importNow(const App::SavedKeys& keys) {
+    progressReplaced(App::importProgress(keys));
 }
 
 void UI_Set::btnUndoImport() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/app.hpp"
 #include "game/core/screen.hpp"
 
 class Node;
@@ -35,6 +36,6 @@ class UI_Set : public ScreenController {
     void btnUndoImport();
     // Checks the file and asks the player before it replaces the progress.
     static void importFrom(const std::string& file);
-    // Replaces the progress with the file's, as the player confirmed.
-    static void importNow(const std::string& file);
+    // Replaces the progress with a file's keys, as the player confirmed.
+    static void importNow(const App::SavedKeys& keys);
 };
