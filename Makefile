@@ -11,7 +11,7 @@ PRESETS := default asan clang fuzz
 PYTHON := /usr/bin/python3
 space := $(subst ,, )
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := tables script store replay
+FUZZ_TARGETS := tables script store replay progress
 
 PORT ?= 8000
 # 127.0.0.1: this machine only; 0.0.0.0: the phones of the network too.
@@ -71,7 +71,7 @@ deb: deps
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_GOING=1 ctest --preset fuzz -j 4 \
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_KEEP_GOING=1 ctest --preset fuzz -j 5 \
 	  -R '^fuzz_($(subst $(space),|,$(FUZZ_TARGETS)))$$'
 
 # The release build's autopilot, then the desktop flies an hour; last the sanitizer build's

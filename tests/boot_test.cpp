@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
@@ -177,7 +180,7 @@ TEST(BootData, ABrokenCellIsNamedByFileRowAndColumn) {
 
     auto problems = checkTableFolder(dir.string());
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
-    EXPECT_EQ(problems[0], "diamond_data.csv: the file is missing or could not be read");
+    EXPECT_EQ(problems[0], "diamond_data.csv: the file is missing");
     EXPECT_EQ(problems[1],
               "all_data.csv: row 1, column 11: 'fast' is not a number (all::wave_interval)");
     EXPECT_TRUE(checkTableFolder(defaultDataDir()).empty());
@@ -199,4 +202,56 @@ TEST(BootData, ABrokenTableKeepsTheLoadingCoverUpWithTheProblem) {
     ExpectedLog log;
     log.add("data table: enemy_data.csv: ");
     log.check(s.engine().log);
+}
+
+// A table folder made to hurt: each file is refused, named, before it is laid out in memory or
+// waited on, and the game's boot shows it as it shows any broken table.
+TEST(BootData, HostileTableFilesAreRefusedByNameWithoutHangingOrExhaustingMemory) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+        const char* problem;
+    } cases[] = {
+        // 100,000 labels over 3,000 empty lines: 300 million cells from 206 KB.
+        {"many_cells",
+         [](auto& f) {
+             std::string labels;
+             for (int i = 0; i < 100000; ++i) labels += i ? ",a" : "a";
+             std::string lines;
+             for (int i = 0; i < 3000; ++i) lines += "\r\n";
+             std::ofstream(f, std::ios::binary) << labels << lines;
+         },
+         "item_data.csv: the file's 100000 rows of 2999 cells are more than the 100000 cells a "
+         "table holds"},
+        {"too_large",
+         [](auto& f) {
+             std::ofstream(f, std::ios::binary) << std::string(Table::MAX_BYTES + 1, 'x');
+         },
+         "item_data.csv: it is larger than 1048576 bytes"},
+        {"endless_device", [](auto& f) { fs::create_symlink("/dev/zero", f); },
+         "item_data.csv: it is a device, not a file"},
+        {"pipe", [](auto& f) { mkfifo(f.c_str(), 0600); },
+         "item_data.csv: it is a pipe, not a file"},
+        {"folder", [](auto& f) { fs::create_directory(f); },
+         "item_data.csv: it is a folder, not a file"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = fs::path(::testing::TempDir()) / "aerolane_hostile_tables" / c.name;
+        fs::remove_all(dir);
+        fs::create_directories(dir.parent_path());
+        fs::copy(defaultDataDir(), dir);
+        fs::remove(dir / "item_data.csv");
+        c.make(dir / "item_data.csv");
+        EXPECT_EQ(checkTableFolder(dir.string()), std::vector<std::string>{c.problem});
+
+        HostOptions o;
+        o.data_dir = dir.string();
+        o.keep_log = false;
+        SimSession s(o);
+        s.handle(json{{"op", "seconds"}, {"s", 2}});
+        EXPECT_TRUE(s.handle(json{{"op", "node"}, {"path", "App.ui_load"}})["shown"]);
+        auto err = s.handle(json{{"op", "node"}, {"path", "App.ui_load/txt_error"}});
+        EXPECT_NE(err["text"].get<std::string>().find(c.problem), std::string::npos) << err;
+    }
 }

@@ -67,6 +67,8 @@ std::vector<CommandCase> cases() {
          "--max-seconds: takes seconds from 1 to 86400"},
         {"LevelPastTheArt", AEROLANE_SIM_PATH, AUTOPILOT + "--level 81",
          "--level: Value 81 not in range 1 to 80"},
+        {"LevelPastThePlanesCap", AEROLANE_SIM_PATH, AUTOPILOT + "--plane 0,4 --level 41",
+         "--level 41 is past plane 0's cap: it has levels 1 to 40", "", 2},
         {"ClockYearOfIntMin", AEROLANE_SIM_PATH, " script --clock '-2147483648-01-01 00:00:00'",
          "the year 1900 to 9999"},
     };
@@ -80,6 +82,10 @@ std::vector<CommandCase> cases() {
     // A benchmark stops when told to, and says how far it got.
     out.push_back({"BenchStoppedBySigterm", AEROLANE_DESKTOP_PATH, " --bench-frames 100000",
                    "stopped after", "timeout --preserve-status -k 20 -s TERM 3 ", 1});
+    // A player's start refused by its store: said on stderr (and in a window where there is a
+    // display), and the game ends at once.
+    out.push_back({"PlayOnAFolderAsTheStore", AEROLANE_DESKTOP_PATH, " --store '{dir}'",
+                   "is a folder, not a store file", "timeout -k 5 20 ", 2});
 #endif
     return out;
 }

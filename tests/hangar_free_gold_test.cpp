@@ -14,11 +14,11 @@ TEST_F(HangarFreeGoldTest, AmountGrowsWithTheBestLevel) {
     struct Case {
         int best_level, gold;
     };
-    // Up to the top level a plane can hold.
+    // Up to the top level a plane can hold (plane 4's 80).
     for (Case c : {Case{0, 1000}, Case{9, 1500}, Case{18, 1500}, Case{19, 2000}, Case{78, 4500},
                    Case{79, 5000}}) {
         SCOPED_TRACE(c.best_level);
-        set("App.plane_level", {0, 0, 0, c.best_level, 0});
+        set("App.plane_level", {0, 0, 0, 0, c.best_level});
         set("App.total_gold", 0);
         call("UI_Plane.makeFreeGold");
         EXPECT_EQ(get("App.total_gold"), c.gold);

@@ -29,6 +29,10 @@ const HostileLine LINES[] = {
     {"LoneByte", "\xff", "not JSON"},
     // The echo of the line stops at 80 bytes, here inside a three-byte character.
     {"EchoCutsACharacter", std::string(79, ' ') + "\xe4\xbd\xa0" + "x", "not JSON"},
+    // A lone surrogate is no character: refused, and the character after it kept in the echo.
+    {"LoneHighSurrogate", R"({"op":"state","x":"\ud800y"})",
+     R"(not JSON: {"op":"state","x":"\ud800y"})"},
+    {"LoneLowSurrogate", R"({"op":"state","x":"\udc00"})", "not JSON"},
     {"NumberBeyondADouble", R"({"op":"seconds","s":1e400})", "a number is too large"},
     {"NestedDeep", nested(100000), "at most 64 levels deep"},
     {"EmptyLine", "", "an empty line holds no request"},

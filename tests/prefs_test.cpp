@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "engine/prefs.hpp"
@@ -202,6 +203,86 @@ TEST(Prefs, ABackupAskedForInAnEventHoldsItsWritesAndReplacesAnUnreadableStore) 
     EXPECT_EQ(notice->kind, Prefs::Notice::Kind::Restored);
     EXPECT_FALSE(notice->backup_time.empty());
     EXPECT_EQ(movedAside(path).size(), 1u);
+}
+
+TEST(Prefs, ALinkedDamagedStoreIsRestoredWhereTheLinkPointsAndTheLinkStays) {
+    std::string path = freshPath("linked");
+    fs::path dir = fs::path(path).parent_path(), real = dir / "data" / "real.db";
+    fs::create_directories(real.parent_path());
+    Prefs p;
+    p.open(real.string());
+    p.setInt("total_gold", 777);
+    p.backup();
+    p.close();
+    fs::rename(real.string() + ".backup", path + ".backup");  // the backup beside the link
+    std::ofstream(real, std::ios::trunc) << "damaged";
+    fs::create_symlink(fs::path("data") / "real.db", path);
+
+    EXPECT_NE(p.open(path).find("the backup made at"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(p.getInt("total_gold", 0), 777);
+    ASSERT_EQ(movedAside(real.string()).size(), 1u);
+    EXPECT_EQ(slurp(movedAside(real.string())[0]), "damaged");
+    p.setInt("total_gold", 778);
+    p.close();
+    Prefs direct;
+    EXPECT_EQ(direct.open(real.string()), "");
+    EXPECT_EQ(direct.getInt("total_gold", 0), 778);
+}
+
+TEST(Prefs, WhatAKilledBackupOrRestoreLeftIsRemovedAtTheNextStart) {
+    std::string path = freshPath("leftovers");
+    Prefs p;
+    p.open(path);
+    p.setInt("total_gold", 5);
+    p.close();
+    const std::vector<std::string> leftovers = {".backup-new", ".backup-new-wal", ".backup-new-shm",
+                                                ".backup-new-journal", ".restoring"};
+    for (auto& suffix : leftovers) std::ofstream(path + suffix) << "half";
+    EXPECT_EQ(p.open(path), "");
+    for (auto& suffix : leftovers) EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+    EXPECT_EQ(p.getInt("total_gold", 0), 5);
+}
+
+// The store's folder removed under a running game: commits went into the unlinked file and
+// reached nothing. The game notices within a second and writes everything again, or says it
+// cannot and retries as after any failed commit.
+TEST(Prefs, AStoreRemovedWithItsFolderIsWrittenAgainOrReportedFailing) {
+    std::string root = fs::path(freshPath("removed")).parent_path().string();
+    std::string path = root + "/save/store.db";
+    Log log;
+    log.keepLines();
+    Prefs p;
+    p.setLog(&log);
+    p.open(path);
+    p.setInt("total_gold", 1500);
+    p.setString("free_gold_sys_time0", "1766400000");
+    fs::remove_all(root + "/save");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    p.setInt("best_distance", 300);
+    EXPECT_FALSE(p.savesFailing());
+    EXPECT_EQ(linesWith(log.take(), "was removed or replaced while the game ran"), 1);
+    EXPECT_TRUE(fs::is_regular_file(path));
+
+    // Now the folder cannot be made again: a file stands where it was.
+    fs::remove_all(root + "/save");
+    std::ofstream(root + "/save") << "in the way";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    p.setInt("total_gold", 1600);
+    EXPECT_TRUE(p.savesFailing());
+    auto notice = p.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->kind, Prefs::Notice::Kind::SavesFailing);
+    fs::remove(root + "/save");
+    p.setInt("total_gold", 1700);
+    EXPECT_FALSE(p.savesFailing());
+    EXPECT_EQ(linesWith(log.take(), "saves again"), 1);
+    p.close();
+    Prefs again;
+    EXPECT_EQ(again.open(path), "");
+    EXPECT_EQ(again.getInt("total_gold", 0), 1700);
+    EXPECT_EQ(again.getInt("best_distance", 0), 300);
+    EXPECT_EQ(again.getString("free_gold_sys_time0", ""), "1766400000");
 }
 
 TEST(Prefs, ExportAndImportCarryTheWholeStore) {

@@ -30,6 +30,9 @@ const SavedValue VALUES[] = {
      "the saved plane_level0 2147483647 is outside 0 to 79"},
     {"plane_level0", -2147483648LL, "App.plane_level", 0, 0, "plane_level0 -2147483648"},
     {"plane_level0", 19, "App.plane_level", 0, 19, ""},
+    // Inside 0 to 79, past plane 0's own 40 levels: no bullets there.
+    {"plane_level0", 60, "App.plane_level", 0, 0, "the saved plane_level0 60 is past plane 0's"},
+    {"plane_level0", 39, "App.plane_level", 0, 39, ""},
     {"jsy_star0", 2147483647, "App.jsy_star", 0, 0,
      "the saved jsy_star0 2147483647 is outside 0 to 15"},
     {"jsy_star0", -2147483648LL, "App.jsy_star", 0, 0, "jsy_star0 -2147483648"},
@@ -53,12 +56,13 @@ TEST_P(SavedValues, OutOfRangeGivesTheFirstLaunchValueWithAWarning) {
     if (*v.warning) expectLog(v.warning);
     sim({{"op", "prefs_set"}, {"key", v.key}, {"int", v.saved}});
     sim({{"op", "relaunch"}});
+    // At the menu: a plane's own cap is known once the tables are in.
+    toMenu();
     json field = get(v.field);
     EXPECT_EQ(v.index < 0 ? field : field[v.index], v.read);
     // The store keeps what it held; only the game's copy is mended.
     EXPECT_EQ(sim({{"op", "prefs"}})["prefs"][v.key], v.saved);
     // The hangar, the pilots and a flight all draw on it.
-    toMenu();
     call("UI_Menu.btnPress", {0});
     seconds(0.5);
     sim({{"op", "relaunch"}});
@@ -68,6 +72,21 @@ TEST_P(SavedValues, OutOfRangeGivesTheFirstLaunchValueWithAWarning) {
     sim({{"op", "relaunch"}});
     startFlight();
     seconds(3);
+}
+
+// A free-gold offer's start time at either end of the 64-bit range overflowed its countdown.
+TEST_F(FlightTest, AFreeGoldTimeOutsideTheClocksYearsGivesZeroWithAWarning) {
+    for (const char* saved : {"9223372036854775807", "-9223372036854775808", "99999999999999"}) {
+        SCOPED_TRACE(saved);
+        expectLog(std::string("the saved free_gold_sys_time0 ") + saved + " is outside the years");
+        sim({{"op", "prefs_set"}, {"key", "free_gold_sys_time0"}, {"text", saved}});
+        sim({{"op", "prefs_set"}, {"key", "free_gold_state0"}, {"int", 1}});
+        sim({{"op", "relaunch"}});
+        EXPECT_EQ(get("App.free_gold_sys_time0"), 0);
+        toMenu();
+        call("UI_Menu.btnPress", {0});
+        seconds(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, SavedValues, ::testing::ValuesIn(VALUES), [](const auto& info) {

@@ -43,6 +43,10 @@ class SettingsProgress : public ::testing::Test {
     void press(const char* button) {
         ASSERT_TRUE(tapButton(*host_, App::share()->ui_set->find(button)));
     }
+    void confirm(const char* button) {
+        Node* ask = App::share()->ui_set->parent()->find("ui_import");
+        ASSERT_TRUE(tapButton(*host_, ask->find(button)));
+    }
     // The tip the last press showed, closed again as the player closes it.
     std::string tip() {
         Node* ts = App::share()->ui_ts;
@@ -70,11 +74,63 @@ TEST_F(SettingsProgress, AnExportedProgressComesBackOnImport) {
     spend(500);
 
     press("btn_import");
+    confirm("btn_ok");
     EXPECT_EQ(tip(), strings::text("store.imported"));
     EXPECT_EQ(App::total_gold, gold);
     host_.reset();
     launch((dir_ / "store.db").string());
     EXPECT_EQ(App::total_gold, gold);
+}
+
+// An import shows what it would bring beside what the player has, changes nothing until
+// confirmed, and the settings take it back.
+TEST_F(SettingsProgress, AnImportAsksFirstAndCanBeUndone) {
+    launch((dir_ / "store.db").string());
+    press("btn_export");
+    tip();
+    const int exported_gold = App::total_gold;
+    spend(700);
+    App::best_distance = 4321;
+    Engine::get().prefs.setInt("best_distance", 4321);
+    App::plane_open[2] = 1;
+    Engine::get().prefs.setInt("plane_open2", 1);
+    EXPECT_FALSE(App::share()->ui_set->find("btn_undo_import")->button->interactable);
+
+    press("btn_import");
+    Node* ask = App::share()->ui_set->parent()->find("ui_import");
+    ASSERT_TRUE(ask->shown());
+    auto row = [&](int r, const char* column) {
+        return ask->find("row" + std::to_string(r) + "/" + column)->text->str;
+    };
+    EXPECT_EQ(row(0, "txt_now"), std::to_string(exported_gold - 700));
+    EXPECT_EQ(row(0, "txt_file"), std::to_string(exported_gold));
+    EXPECT_EQ(row(2, "txt_now"), "2");
+    EXPECT_EQ(row(2, "txt_file"), "1");
+    EXPECT_EQ(row(3, "txt_now"), "4321");
+    EXPECT_EQ(row(3, "txt_file"), "0");
+    confirm("btn_cancel");
+    EXPECT_FALSE(ask->shown());
+    EXPECT_EQ(App::total_gold, exported_gold - 700);
+
+    press("btn_import");
+    // The keys were read when it asked: the browser's picked file is gone by the answer.
+    fs::remove(dir_ / "aerolane-progress.json");
+    confirm("btn_ok");
+    EXPECT_EQ(tip(), strings::text("store.imported"));
+    EXPECT_EQ(App::total_gold, exported_gold);
+    EXPECT_EQ(App::best_distance, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "store.db.before-import"));
+
+    ASSERT_TRUE(App::share()->ui_set->find("btn_undo_import")->button->interactable);
+    press("btn_undo_import");
+    EXPECT_EQ(tip(), strings::text("store.import_undone"));
+    EXPECT_EQ(App::total_gold, exported_gold - 700);
+    EXPECT_EQ(App::best_distance, 4321);
+    EXPECT_EQ(App::plane_open[2], 1);
+    host_.reset();
+    launch((dir_ / "store.db").string());
+    EXPECT_EQ(App::best_distance, 4321);
+    EXPECT_FALSE(App::share()->ui_set->find("btn_undo_import")->button->interactable);
 }
 
 TEST_F(SettingsProgress, ADamagedOrMissingFileChangesNothingAndSaysSo) {

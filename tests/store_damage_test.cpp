@@ -333,6 +333,18 @@ const DamageCase CASES[] = {
      .expect = Expect::Refused,
      .reason = "an empty path",
      .where = [](auto&) { return fs::path(); }},
+    {.name = "UnwritableFolder",
+     .make =
+         [](auto& p) {
+             fs::create_directories(p.parent_path());
+             fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec);
+         },
+     .expect = Expect::Refused,
+     .reason = "cannot be written (Permission denied)",
+     .where = [](auto& dir) { return dir / "locked" / "store.db"; },
+     .prefix = asOtherUser},
     {.name = "ReadOnlyFile",
      .make = readOnly,
      .expect = Expect::SavesFail,

@@ -9,6 +9,7 @@
 
 #include "autopilot.hpp"
 #include "autopilot_memory.hpp"
+#include "level_cap.hpp"
 #include "profile_copy.hpp"
 #include "replay_command.hpp"
 
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
                     throw CLI::ValidationError("--profile: " + problem);
             for (int p : planes)
                 for (int l : levels) {
+                    if (std::string problem = levelCapProblem(ap.data_dir, p, l); !problem.empty())
+                        throw CLI::ValidationError(problem);
                     PilotConfig c;
                     c.plane = p;
                     c.level = l - 1;

@@ -5,10 +5,12 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "desktop_bench.hpp"
 #include "desktop_script.hpp"
 #include "desktop_soak.hpp"
+#include "engine/store_file.hpp"
 #include "frontend/sdl_app.hpp"
 #include "paths.hpp"
 
@@ -22,6 +24,16 @@ static void playPaced(SdlApp& app) {
                        static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < Host::FRAME * 0.5) SDL_Delay(static_cast<Uint32>((Host::FRAME - spent) * 1000));
     }
+}
+
+// A player who started the game from the menu entry has no terminal to read a refusal in: it
+// shows in a window as well. Not under the dummy or offscreen drivers (tests, headless runs),
+// where no one could close it.
+static void showRefusal(const std::string& text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen"))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Aerolane", text.c_str(), nullptr);
 }
 
 int main(int argc, char** argv) {
@@ -57,8 +69,8 @@ int main(int argc, char** argv) {
                 "SECONDS"));
     CLI11_PARSE(cli, argc, argv);
 
+    const bool playing = script.empty() && !*benching && shot.empty() && !*soaking;
     try {
-        bool playing = script.empty() && !*benching && shot.empty() && !*soaking;
         if (!playing) {
             if (opt.game.store == defaultStorePath()) opt.game.store = ":memory:";
         } else {
@@ -103,6 +115,10 @@ int main(int argc, char** argv) {
             }
         }
         return ok ? 0 : 1;
+    } catch (const StoreRefused& e) {
+        std::cerr << "aerolane: " << e.what() << "\n";
+        if (playing) showRefusal(e.what());
+        return 2;
     } catch (const std::runtime_error& e) {
         // What the platform failed at: SDL, the window, the fonts, the store.
         std::cerr << "aerolane: " << e.what() << "\n";

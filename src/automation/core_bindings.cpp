@@ -30,6 +30,21 @@ void registerCoreAutomation(Registry& r) {
     APP_STATIC_FIELDS(APP_STATE_VAR, NOT_IN_STATE)
 #undef APP_STATE_VAR
 #undef NOT_IN_STATE
+    // Each plane's level also within the plane's own cap, as the load holds it.
+    r.field("App.plane_level",
+            {[] { return json(App::plane_level); },
+             [](const json& v) {
+                 App::PlaneInts next = App::plane_level;
+                 reg_detail::assign(next, v, "App.plane_level", rangeOf("plane_level"));
+                 for (int i = 0; i < App::PLANE_NUM; ++i)
+                     if (auto levels = App::planeLevels(i); levels && next[i] >= *levels)
+                         throw RegistryError("App.plane_level[" + std::to_string(i) +
+                                             "] must be an integer from 0 to " +
+                                             std::to_string(*levels - 1) + " (plane " +
+                                             std::to_string(i) + " has " + std::to_string(*levels) +
+                                             " levels)");
+                 App::plane_level = next;
+             }});
     r.field("App.PLANE_NUM", {[] { return json(App::PLANE_NUM); }, nullptr});
     r.field("App.ITEM_NUM", {[] { return json(App::ITEM_NUM); }, nullptr});
     r.field("App.JSY_NUM", {[] { return json(App::JSY_NUM); }, nullptr});

@@ -1,6 +1,7 @@
 #include "engine/prefs.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +15,18 @@ namespace fs = std::filesystem;
 
 static constexpr const char* PUT_SQL =
     "INSERT OR REPLACE INTO prefs (key, ival, sval) VALUES (?, ?, ?)";
+
+// A copy under way is "<target>-new" with SQLite's companions; a kill leaves them behind.
+static void removeUnfinishedCopy(const std::string& target) {
+    std::error_code ec;
+    fs::remove(target + "-new", ec);
+    for (const char* suffix : store_file::COMPANIONS) fs::remove(target + "-new" + suffix, ec);
+}
+
+// Where a restored store is built before it takes the damaged one's place.
+static std::string restoringPath(const std::string& file) {
+    return file + ".restoring";
+}
 
 Prefs::~Prefs() {
     close();
@@ -44,7 +57,7 @@ void Prefs::close() {
     notice_.reset();
     failure_.clear();
     depth_ = keyless_rows_ = 0;
-    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = false;
+    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = lost_ = false;
 }
 
 std::string Prefs::open(const std::string& path) {
@@ -75,6 +88,12 @@ std::string Prefs::open(const std::string& path) {
         notify(Notice::Kind::SavesFailing);
     }
     if (!note.empty()) report(Level::Warn, note);
+    // Only now that the lock is ours: another copy of the game may be making its backup.
+    if (path != ":memory:" && !read_only_) {
+        removeUnfinishedCopy(backupPath());
+        std::error_code ec;
+        fs::remove(restoringPath(store_file::resolved(path)), ec);
+    }
     // A new store gets its table at once, so that a full disk shows now and not at a purchase.
     if (!table_ready_ && !read_only_) commitNow();
     return note;
@@ -89,6 +108,24 @@ void Prefs::connect(const std::string& path) {
     cache_ = std::move(o.contents.values);
     bad_ = std::move(o.contents.bad);
     prepare();
+    rememberFile();
+}
+
+void Prefs::rememberFile() {
+    struct stat st {};
+    if (path_ == ":memory:" || ::stat(path_.c_str(), &st) != 0) return;
+    file_dev_ = st.st_dev;
+    file_ino_ = st.st_ino;
+    last_look_ = std::chrono::steady_clock::now();
+}
+
+bool Prefs::stillAtItsPath() {
+    if (path_ == ":memory:" || read_only_) return true;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_look_ < std::chrono::seconds(1)) return true;
+    last_look_ = now;
+    struct stat st {};
+    return ::stat(path_.c_str(), &st) == 0 && st.st_dev == file_dev_ && st.st_ino == file_ino_;
 }
 
 void Prefs::prepare() {
@@ -103,30 +140,39 @@ void Prefs::prepare() {
 }
 
 std::string Prefs::recover(const std::string& reason) {
-    std::string aside = store_file::moveAside(path_);
-    std::string head = "the preference store " + path_ + " could not be read (" + reason +
-                       "); it was moved to " + aside;
-    std::string backup = backupPath(), problem = "there is no backup";
+    // Through a link, the file it names is set aside and restored: the link stays as it was.
+    const std::string file = store_file::resolved(path_);
+    std::string backup = backupPath(), problem = "there is no backup", aside;
+    auto head = [&] {
+        return "the preference store " + path_ + " could not be read (" + reason +
+               "); it was moved to " + aside;
+    };
     if (store_file::sizeOf(backup) > 0) {
-        bool copied = false;
+        std::error_code ec;
+        std::string fresh = restoringPath(file);
         try {
             sqlite3_close_v2(store_db::open(backup, store_db::Use::Inspect).db);
-            copied = fs::copy_file(backup, path_, fs::copy_options::overwrite_existing);
+            // Built under another name and renamed over the damaged store once that has its
+            // name aside, so that a kill at any instant leaves one or the other in its place.
+            fs::copy_file(backup, fresh, fs::copy_options::overwrite_existing);
+            aside = store_file::linkAside(file);
+            fs::rename(fresh, file);
             connect(path_);
             std::string when = store_file::modifiedAt(backup);
             notify(Notice::Kind::Restored, when);
-            return head + " and the backup made at " + when +
+            return head() + " and the backup made at " + when +
                    " after a flight's results took its place: the progress since then is lost";
         } catch (const std::exception& e) {
             problem = std::string("the backup cannot be used either: ") + e.what();
             disconnect();
-            std::error_code ec;
-            if (copied) fs::remove(path_, ec);
+            fs::remove(fresh, ec);
+            if (!aside.empty()) fs::remove(file, ec);
         }
     }
+    if (aside.empty()) aside = store_file::moveAside(file);
     connect(path_);
     notify(Notice::Kind::StartedFresh);
-    return head + "; " + problem + ", so the game starts from the defaults";
+    return head() + "; " + problem + ", so the game starts from the defaults";
 }
 
 const Prefs::Value* Prefs::lookup(const std::string& key, std::string& held) const {
@@ -219,6 +265,9 @@ bool Prefs::putRow(const std::string& key, const Value& v) {
 
 bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
     if (read_only_ && !reconnectWritable()) return false;
+    // What stands at the path now is replaced by what memory holds.
+    if (lost_ && !reconnectWritable()) return false;
+    wipe = wipe || lost_;
     bool creating = !table_ready_;
     bool ok = runStatement(begin_);
     if (ok && creating) {
@@ -239,6 +288,7 @@ bool Prefs::transact(bool wipe, const std::function<bool()>& writes) {
         return false;
     }
     table_ready_ = true;
+    lost_ = false;
     ++commits_;
     return true;
 }
@@ -264,6 +314,15 @@ bool Prefs::commitNow() {
         }
         return false;
     }
+    if (!stillAtItsPath()) {
+        lost_ = true;
+        report(Level::Warn, "the preference store " + path_ +
+                                " was removed or replaced while the game ran; everything the game "
+                                "holds is written to it again");
+        dirty_.clear();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it) dirty_.push_back(it);
+        return commitNow();
+    }
     size_t saved = dirty_.size();
     dirty_.clear();
     if (failing_) {
@@ -275,9 +334,11 @@ bool Prefs::commitNow() {
     return true;
 }
 
-// A read-only file may have been made writable since: try it before each retry.
+// A read-only file may have been made writable since, and a store removed with its folder can
+// be made again: tried before each retry.
 bool Prefs::reconnectWritable() {
     try {
+        store_file::checkPlace(path_);
         store_db::Opened o = store_db::open(path_, store_db::Use::Play);
         if (o.read_only) {
             sqlite3_close_v2(o.db);
@@ -289,6 +350,7 @@ bool Prefs::reconnectWritable() {
         read_only_ = false;
         table_ready_ = o.contents.has_table;
         prepare();
+        rememberFile();
         return true;
     } catch (const std::exception& e) {
         failure_ = e.what();
@@ -305,18 +367,35 @@ void Prefs::backup() {
 
 void Prefs::backupNow() {
     if (!db_ || path_ == ":memory:" || read_only_) return;
-    std::string target = backupPath(), fresh = target + "-new";
-    std::error_code ec;
-    fs::remove(fresh, ec);
-    fs::remove(fresh + "-journal", ec);
+    std::string error = copyTo(backupPath());
+    if (!error.empty())
+        report(Level::Warn, "the backup " + backupPath() +
+                                " of the preference store could not be made: " + error);
+}
+
+std::string Prefs::copyTo(const std::string& target) {
+    if (!db_ || path_ == ":memory:") return "the store is not a file";
+    std::string fresh = target + "-new";
+    removeUnfinishedCopy(target);
     std::string error = store_db::copyTo(db_, fresh);
+    std::error_code ec;
     if (error.empty()) {
         fs::rename(fresh, target, ec);
         if (ec) error = ec.message();
     }
-    if (!error.empty())
-        report(Level::Warn,
-               "the backup " + target + " of the preference store could not be made: " + error);
+    if (!error.empty()) removeUnfinishedCopy(target);
+    return error;
+}
+
+std::string Prefs::replaceFrom(const std::string& copy) {
+    store_db::Opened o;
+    try {
+        o = store_db::open(copy, store_db::Use::Inspect);
+    } catch (const std::exception& e) {
+        return "the copy " + copy + " cannot be read: " + e.what();
+    }
+    sqlite3_close_v2(o.db);
+    return replaceAll(o.contents.values);
 }
 
 std::string Prefs::replaceAll(const std::map<std::string, Value>& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,10 +84,15 @@ class Prefs {
     // an event); it replaces the store if the store is ever found unreadable.
     void backup();
     std::string backupPath() const { return path_ + ".backup"; }
+    // Copies the store as committed to `target` through a new file renamed over it, so a copy
+    // cut off never replaces a whole one. Returns "" or the error.
+    std::string copyTo(const std::string& target);
 
     // Replaces every key with `values` in one commit. On failure nothing changes, in memory or
     // on disk, and the reason is returned; "" when done.
     std::string replaceAll(const std::map<std::string, Value>& values);
+    // replaceAll with the keys of the store file `copy` (one copyTo made); "" or the error.
+    std::string replaceFrom(const std::string& copy);
 
   private:
     enum class Level { Info, Warn, Error };
@@ -105,6 +111,10 @@ class Prefs {
     bool putRow(const std::string& key, const Value& v);
     bool runStatement(sqlite3_stmt* s);
     bool reconnectWritable();
+    // Whether the file at the store's path is still the one open (looked at once a second at
+    // most); a store removed with its folder takes commits into a file nothing can reach.
+    bool stillAtItsPath();
+    void rememberFile();
     void backupNow();
     // The key's value; none for a key that is missing or was unreadable, the latter with what
     // it held instead in `held`.
@@ -133,5 +143,9 @@ class Prefs {
     bool failing_ = false;
     bool read_only_ = false;
     bool table_ready_ = false;
+    bool lost_ = false;  // the open file is no longer at the store's path
     long long commits_ = 0;
+    // The open file's device and inode, and when they were last compared with the path's.
+    unsigned long long file_dev_ = 0, file_ino_ = 0;
+    std::chrono::steady_clock::time_point last_look_{};
 };

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace store_db {
@@ -192,13 +193,23 @@ std::string uriOf(const std::string& path) {
     return uri;
 }
 
+// SQLite's own system error for a store it could not create is that of its last look around
+// (a journal that is not there); the folder's permission is the real reason.
+std::string whyNotCreated(const std::string& path, const std::string& sqlite_reason) {
+    if (::access(path.c_str(), F_OK) == 0) return sqlite_reason;
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return sqlite_reason;
+    return "the folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
+}
+
 sqlite3* connect(const std::string& name, int flags, const std::string& path) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = errorOf(db);
         sqlite3_close_v2(db);
-        throw StoreRefused("the store " + path + " cannot be opened: " + msg);
+        throw StoreRefused("the store " + path + " cannot be opened: " + whyNotCreated(path, msg));
     }
     sqlite3_extended_result_codes(db, 1);
     return db;

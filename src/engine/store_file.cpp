@@ -7,25 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/files.hpp"
+
 namespace fs = std::filesystem;
 
 namespace store_file {
-
-static const char* kindName(fs::file_type t) {
-    switch (t) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "not a regular file";
-    }
-}
 
 void checkPlace(const std::string& path) {
     if (path.empty())
@@ -35,7 +21,7 @@ void checkPlace(const std::string& path) {
     if (st.type() == fs::file_type::regular) return;
     if (st.type() != fs::file_type::not_found) {
         if (ec) throw StoreRefused("the store " + path + " cannot be examined: " + ec.message());
-        throw StoreRefused("the store " + path + " is " + kindName(st.type()) +
+        throw StoreRefused("the store " + path + " is " + Files::kindName(st.type()) +
                            ", not a store file; nothing was changed");
     }
     fs::path folder = fs::path(path).parent_path();
@@ -55,11 +41,13 @@ static bool taken(const std::string& name) {
 
 // A hard link fails when the new name exists, so no other file can be overwritten even by a
 // race; where the file system has no links, a rename to a name just seen free does the same.
-static std::error_code moveWithoutOverwrite(const std::string& from, const std::string& to) {
+// With `keep`, a linked file also stays under its old name.
+static std::error_code moveWithoutOverwrite(const std::string& from, const std::string& to,
+                                            bool keep = false) {
     std::error_code ec;
     fs::create_hard_link(from, to, ec);
     if (!ec) {
-        fs::remove(from, ec);
+        if (!keep) fs::remove(from, ec);
         return ec;
     }
     if (ec == std::errc::file_exists) return ec;
@@ -69,7 +57,7 @@ static std::error_code moveWithoutOverwrite(const std::string& from, const std::
     return ec;
 }
 
-std::string moveAside(const std::string& path) {
+static std::string setAside(const std::string& path, bool keep) {
     auto now = std::chrono::system_clock::now().time_since_epoch();
     long long micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
     std::string frac = std::to_string(micros % 1000000);
@@ -84,13 +72,28 @@ std::string moveAside(const std::string& path) {
             if (fs::symlink_status(path + suffix, ec).type() == fs::file_type::regular)
                 moveWithoutOverwrite(path + suffix, aside + suffix);
         }
-        std::error_code ec = moveWithoutOverwrite(path, aside);
+        std::error_code ec = moveWithoutOverwrite(path, aside, keep);
         if (ec == std::errc::file_exists) continue;
         if (ec)
             throw StoreRefused("the damaged store " + path +
                                " cannot be moved aside: " + ec.message());
         return aside;
     }
+}
+
+std::string moveAside(const std::string& path) {
+    return setAside(path, false);
+}
+
+std::string linkAside(const std::string& path) {
+    return setAside(path, true);
+}
+
+std::string resolved(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::canonical(path, ec);
+    return ec ? path : target.string();
 }
 
 long long sizeOf(const std::string& path) {

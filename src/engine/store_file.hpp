@@ -32,6 +32,15 @@ void checkPlace(const std::string& path);
 // name; throws StoreRefused when the file cannot be moved.
 std::string moveAside(const std::string& path);
 
+// As moveAside, except that the store itself stays at `path` too, hard-linked under its new
+// name, so that its replacement can be renamed over it and no instant passes with neither at
+// the store's place. Where the file system has no links it is moved as moveAside does.
+std::string linkAside(const std::string& path);
+
+// The file a store's path names: the target of a link (followed to the end, the way SQLite
+// opens it), else the path itself.
+std::string resolved(const std::string& path);
+
 // The size of a regular file, 0 when there is none.
 long long sizeOf(const std::string& path);
 

@@ -195,6 +195,11 @@ describe('the game in the browser', { skip }, () => {
       tapDrawn(page, 'root/ui_set/btn_import'),
     ]);
     await chooser.setFiles(file);
+    // The import asks first, with what the file brings beside what the player has.
+    await page.waitForFunction(async () =>
+      JSON.parse(await window.aerolane.request('{"op":"draw_list"}')).items.some(
+        (i) => i.path === 'root/ui_import/btn_ok'));
+    await tapDrawn(page, 'root/ui_import/btn_ok');
     await page.waitForFunction(async () =>
       JSON.parse(await window.aerolane.request('{"op":"get","field":"App.total_gold"}')).value !== 7);
     assert.equal(await gold(), before);

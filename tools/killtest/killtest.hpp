@@ -59,3 +59,9 @@ struct ChildRun {
 };
 ChildRun runChild(const std::string& sim, const std::vector<ScriptLine>& script,
                   const SessionSetup& setup, const std::string& store, const Feed& feed);
+
+// Kills during the recovery of a damaged store: a store that cannot be read beside a backup of
+// `progress`, the game started on it and killed at a random moment of its start. Every restart
+// must give the backup's progress. Returns the exit status.
+int recoveryKills(const std::string& sim, const SessionSetup& setup, const StoreState& progress,
+                  const std::string& dir, int kills, int jobs);

@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
     cli.add_option("--dir", dir, "folder for the stores (default: a fresh one under /tmp)");
     cli.add_option("--hold", hold, "kill while this request runs (a reproducer)");
     cli.add_option("--at", at_ms, "kill this many milliseconds after it went in (a reproducer)");
+    bool recovery = false;
+    cli.add_flag("--recovery", recovery,
+                 "kill starts that recover a damaged store from its backup instead");
     CLI11_PARSE(cli, argc, argv);
 
     if (dir.empty())
@@ -138,6 +141,11 @@ int main(int argc, char** argv) {
 
     std::vector<ScriptLine> script = makeScript(setup.seed, events);
     Reference ref = playReference(script, setup, dir + "/reference.db");
+    if (recovery) {
+        int status = recoveryKills(sim, setup, ref.states.back().state, dir, kills, jobs);
+        if (status == 0) fs::remove_all(dir);
+        return status;
+    }
     // An unkilled run must answer as the reference did, or nothing below means anything.
     Feed lockstep;
     lockstep.lockstep = true;

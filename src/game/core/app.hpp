@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/ads.hpp"
@@ -65,6 +68,8 @@ class App : public Component, public AdsListener {
 
     // Saved state and the clock.
     static void loadSaved();
+    // Mends each saved plane level past its plane's own cap (from the tables; nothing before).
+    static void capPlaneLevels();
     static void resetDay();
     static int64_t getSysTime();
     static int dayKey();
@@ -81,7 +86,20 @@ class App : public Component, public AdsListener {
         std::string text;
     };
     static ProgressMessage exportProgress(const std::string& file);
-    static ProgressMessage importProgress(const std::string& file);
+    // The keys of a progress file already read and checked (the player has confirmed).
+    using SavedKeys = std::map<std::string, std::variant<long long, std::string>>;
+    static ProgressMessage importProgress(const SavedKeys& keys);
+    // Puts back the progress the last import replaced.
+    static ProgressMessage undoImport();
+    // What a player recognises a progress by, for the question before an import.
+    struct ProgressSummary {
+        int gold, diamonds, planes, best_distance;
+    };
+    static ProgressSummary currentProgress();
+    // The same of saved keys, read as the game would load them.
+    static ProgressSummary summaryOf(const SavedKeys& saved);
+    // A new player's balances.
+    static constexpr int FIRST_GOLD = 2000, FIRST_DIAMONDS = 20;
 
     // Screens.
     static Node* screenNode(ScreenId id);
@@ -100,6 +118,8 @@ class App : public Component, public AdsListener {
     static void addItem(int index, int num);
     static int getPlaneNum();
     static int getPlaneData(int plane, CellRow row);
+    // The levels a plane has (its cap in the tables); none until the tables are in and sound.
+    static std::optional<int> planeLevels(int plane);
     static std::vector<int> getPlaneSkill(int plane);
     static std::string getPlaneStr_name(int plane);
     static std::string getPlaneBulletImage(int plane);

@@ -33,6 +33,7 @@ void App::loadNextTable() {
         for (TableId id : ALL_TABLES) loaded[static_cast<int>(id)] = &table(id);
         data_problems = checkTables(loaded);
         if (data_problems.empty()) {
+            capPlaneLevels();
             ui_load->setShown(false);
             return;
         }
@@ -51,14 +52,16 @@ void App::loadNextTable() {
         return;
     }
     TableId id = ALL_TABLES[table_step_];
+    std::string file = filepath + tableFile(id);
     Engine::get().files.request(
-        filepath + tableFile(id), [this, id](const std::string& text, bool ok) {
+        file,
+        [this, id, file](const std::string& text, bool ok) {
             Table& t = table(id) = Table::parse(tableFile(id), text);
-            // An unreadable file yields the empty text's table and is reported as missing.
-            if (!ok) t.problems.push_back({0, 0, "the file is missing or could not be read"});
+            if (!ok) t.unreadable = Files::whyUnreadable(file, Table::MAX_BYTES);
             ++table_step_;
             loadNextTable();
-        });
+        },
+        Table::MAX_BYTES);
 }
 
 void App::fixedTick() {

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -31,11 +32,20 @@ Table& App::table(TableId id) {
     return *TABLES[static_cast<int>(id)];
 }
 
+// A saved moment in Unix seconds. One outside the years a clock can show would overflow the
+// offers' countdown sums: it gives 0, the first launch's, with a warning.
 static int64_t readTime(const std::string& key) {
-    std::string text = Engine::get().prefs.getString(key, "0");
+    Engine& eng = Engine::get();
+    std::string text = eng.prefs.getString(key, "0");
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text.c_str(), &end, 10);
-    return end && *end == '\0' ? v : 0;
+    if (!end || *end != '\0') return 0;
+    if (errno == 0 && v >= Clock::EARLIEST && v <= Clock::LATEST) return v;
+    eng.log.warn("the saved " + key + " " + text + " is outside the years " +
+                 std::to_string(Clock::FIRST_YEAR) + " to " + std::to_string(Clock::LAST_YEAR) +
+                 "; using 0");
+    return 0;
 }
 
 // The range a cell rule gives, by the rule's name.
@@ -68,8 +78,8 @@ void App::loadSaved() {
     options::load();
     is_sound = p.getInt("is_sound", 1);
     plane_index = savedIn("plane_index", "", 0);
-    total_gold = p.getInt("total_gold", 2000);
-    total_diamond = p.getInt("total_diamond", 20);
+    total_gold = p.getInt("total_gold", FIRST_GOLD);
+    total_diamond = p.getInt("total_diamond", FIRST_DIAMONDS);
     free_diamond_count = p.getInt("free_diamond_count", 0);
     best_distance = p.getInt("best_distance", 0);
     free_gold_state0 = p.getInt("free_gold_state0", 0);
@@ -84,6 +94,7 @@ void App::loadSaved() {
         plane_level[i] = savedIn("plane_level", std::to_string(i), 0);
     }
     plane_open[0] = 1;
+    capPlaneLevels();
     for (int i = 0; i < ITEM_NUM; ++i)
         item_has_num[i] = p.getInt("item_has_num" + std::to_string(i), 0);
     for (int i = 0; i < JSY_NUM; ++i) {
@@ -95,6 +106,20 @@ void App::loadSaved() {
         jsy_fight[i] = p.getInt("jsy_fight" + n, 0);
     }
     jsy_place_open[0] = jsy_place_open[1] = jsy_place_open[2] = 1;
+}
+
+// A plane's level past its own cap has no bullets in the tables: once they are in, such a saved
+// level gives the first launch's with a warning, as the ranges above do.
+void App::capPlaneLevels() {
+    for (int i = 0; i < PLANE_NUM; ++i) {
+        std::optional<int> levels = planeLevels(i);
+        if (!levels || plane_level[i] < *levels) continue;
+        Engine::get().log.warn("the saved plane_level" + std::to_string(i) + " " +
+                               std::to_string(plane_level[i]) + " is past plane " +
+                               std::to_string(i) + "'s " + std::to_string(*levels) +
+                               " levels; using 0");
+        plane_level[i] = 0;
+    }
 }
 
 // The calendar date, so that 31 January and 1 February, or one date in two years, differ.

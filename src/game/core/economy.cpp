@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
+#include "game/core/table_list.hpp"
 
 // Balances saturate instead of wrapping to a negative value; payments are checked by callers.
 void App::addMoney(int kind, int num) {
@@ -36,6 +37,12 @@ int App::getPlaneNum() {
 
 int App::getPlaneData(int plane, CellRow row) {
     return plane_data.cellInt(row, plane);
+}
+
+std::optional<int> App::planeLevels(int plane) {
+    if (!instance || instance->table_step_ < std::size(ALL_TABLES) || !data_problems.empty())
+        return std::nullopt;
+    return getPlaneData(plane, cells::plane::level_cap);
 }
 
 std::vector<int> App::getPlaneSkill(int plane) {

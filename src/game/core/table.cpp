@@ -1,5 +1,6 @@
 #include "game/core/table.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -20,14 +21,33 @@ static std::vector<std::string> split(const std::string& s, const std::string& s
     }
 }
 
+static size_t count(const std::string& s, const std::string& part, size_t end) {
+    size_t n = 0;
+    for (size_t at = s.find(part); at < end; at = s.find(part, at + part.size())) ++n;
+    return n;
+}
+
 Table Table::parse(const std::string& name, const std::string& text) {
     Table t;
     t.name = name;
-    auto lines = split(text, "\r\n");
-    size_t n = split(lines[0], ",").size();
+    if (text.size() > MAX_BYTES) {
+        t.unreadable = "the file is larger than " + std::to_string(MAX_BYTES) +
+                       " bytes, more than a table holds";
+        return t;
+    }
+    size_t first_end = std::min(text.find("\r\n"), text.size());
+    size_t labels = count(text, ",", first_end) + 1, lines = count(text, "\r\n", text.size()) + 1;
+    if (labels * std::max<size_t>(lines, 3) - 2 * labels > MAX_CELLS || labels > MAX_CELLS) {
+        t.unreadable = "the file's " + std::to_string(labels) + " rows of " +
+                       std::to_string(lines > 2 ? lines - 2 : 0) + " cells are more than the " +
+                       std::to_string(MAX_CELLS) + " cells a table holds";
+        return t;
+    }
+    auto lines_of = split(text, "\r\n");
+    size_t n = split(lines_of[0], ",").size();
     t.rows.assign(n, {});
-    for (size_t line = 2; line < lines.size(); ++line) {
-        auto fields = split(lines[line], ",");
+    for (size_t line = 2; line < lines_of.size(); ++line) {
+        auto fields = split(lines_of[line], ",");
         if (fields.size() < n)
             t.problems.push_back({static_cast<int>(fields.size()), static_cast<int>(line - 2),
                                   "file line " + std::to_string(line + 1) + " has " +
@@ -36,7 +56,7 @@ Table Table::parse(const std::string& name, const std::string& text) {
         // A short data line keeps its column: the cells it lacks are empty.
         for (size_t r = 0; r < n; ++r) t.rows[r].push_back(r < fields.size() ? fields[r] : "");
     }
-    if (lines.size() == 1 && text.find('\n') != std::string::npos)
+    if (lines_of.size() == 1 && text.find('\n') != std::string::npos)
         t.problems.push_back({0, 0, "the file is not split into lines by \"\\r\\n\""});
     return t;
 }

@@ -46,7 +46,16 @@ class Table {
         std::string what;
     };
     std::vector<Problem> problems;
+    // Why the file could not be read at all (missing, a pipe, too large, too many cells); empty
+    // when it was.
+    std::string unreadable;
 
+    // What a table may hold, far above the game's own (a few hundred cells in a few KB), so
+    // that a hostile file is refused before it is laid out in memory.
+    static constexpr size_t MAX_BYTES = 1 << 20;
+    static constexpr size_t MAX_CELLS = 100000;
+
+    // A text past MAX_BYTES or MAX_CELLS gives an empty table, unreadable for that reason.
     static Table parse(const std::string& name, const std::string& text);
 
     size_t rowCount() const { return rows.size(); }

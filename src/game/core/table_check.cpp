@@ -75,16 +75,16 @@ std::vector<std::string> checkTables(const TableSet& tables) {
     };
     for (TableId id : ALL_TABLES) {
         const Table* t = tables[static_cast<int>(id)];
-        if (!t) {
-            out.push_back(std::string(tableFile(id)) +
-                          ": the file is missing or could not be read");
+        if (!t || !t->unreadable.empty()) {
+            out.push_back(std::string(tableFile(id)) + ": " +
+                          (t ? t->unreadable : "the file is missing or could not be read"));
             continue;
         }
         for (auto& p : t->problems) report(id, p.row, p.col, p.what);
     }
     for (const CellRule& rule : cells::RULES) {
         const Table* t = tables[static_cast<int>(rule.table)];
-        if (!t) continue;
+        if (!t || !t->unreadable.empty()) continue;
         for (int r = rule.row0; r <= rule.row1; ++r) {
             int last =
                 rule.open ? std::max(rule.col1, static_cast<int>(t->cellCount(r)) - 1) : rule.col1;
@@ -101,10 +101,11 @@ std::vector<std::string> checkTableFolder(const std::string& folder) {
     std::array<Table, TABLE_COUNT> loaded;
     TableSet view{};
     for (TableId id : ALL_TABLES) {
-        auto text = Files::readNow(folder + "/" + tableFile(id));
-        if (!text) continue;
+        std::string file = folder + "/" + tableFile(id);
+        auto text = Files::readNow(file, Table::MAX_BYTES);
         int i = static_cast<int>(id);
-        loaded[i] = Table::parse(tableFile(id), *text);
+        loaded[i] = Table::parse(tableFile(id), text.value_or(""));
+        if (!text) loaded[i].unreadable = Files::whyUnreadable(file, Table::MAX_BYTES);
         view[i] = &loaded[i];
     }
     return checkTables(view);

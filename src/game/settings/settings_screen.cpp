@@ -1,5 +1,6 @@
 #include "game/settings/settings_screen.hpp"
 #include "game/core/ui_kit.hpp"
+#include "game/settings/ui_import.hpp"
 #include "game/settings/ui_options.hpp"
 #include "game/settings/ui_set.hpp"
 
@@ -7,7 +8,7 @@ Node& buildSettings(Node& root) {
     Node& s = kit::screen(root, "ui_set");
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
-    kit::image(s, "panel", "ui/panel_small", {0, -40}, {500, 500});
+    kit::image(s, "panel", "ui/panel_small", {0, -85}, {500, 590});
     kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
     kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
     auto sound = [&](const char* name, float x, int index) -> Node& {
@@ -35,5 +36,9 @@ Node& buildSettings(Node& root) {
     kit::button(
         s, "btn_import", "ui/btn_blue", {112, -210}, [&c] { c.btnImport(); },
         Say{"settings.import"}, {210, 70}, 28);
+    c.btn_undo_import = &kit::button(
+        s, "btn_undo_import", "ui/btn_grey", {0, -300}, [&c] { c.btnUndoImport(); },
+        Say{"settings.undo_import"}, {300, 70}, 28);
+    buildImport(root);
     return s;
 }

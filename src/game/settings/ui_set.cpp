@@ -4,7 +4,22 @@
 
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/progress_file.hpp"
 #include "game/core/strings.hpp"
+#include "game/settings/ui_import.hpp"
+
+void UI_Set::init() {
+    dealSound();
+    dealUndo();
+}
+
+void UI_Set::dealUndo() {
+    std::error_code ec;
+    std::string kept = beforeImportPath(Engine::get().prefs);
+    bool can = !kept.empty() && std::filesystem::is_regular_file(kept, ec);
+    btn_undo_import->button->interactable = can;
+    btn_undo_import->image->sprite = can ? "ui/btn_blue" : "ui/btn_grey";
+}
 
 void UI_Set::dealSound() {
     bool on = App::is_sound == 1;
@@ -59,7 +74,25 @@ void UI_Set::btnImport() {
 }
 
 void UI_Set::importFrom(const std::string& file) {
-    App::ProgressMessage result = App::importProgress(file);
-    if (result.ok) App::open(ScreenId::ui_menu);
+    ProgressFile read = readProgress(file);
+    if (!read.error.empty()) return App::makeTS(strings::text("store.import_failed", {read.error}));
+    UI_Import* ask = App::share()->ui_set->parent()->find("ui_import")->get<UI_Import>();
+    ask->ask(std::move(read.values));
+}
+
+// The menu redraws from the progress now loaded; the settings stay open over it.
+static void progressReplaced(const App::ProgressMessage& result) {
+    if (result.ok) {
+        App::open(ScreenId::ui_menu);
+        static_cast<UI_Set&>(App::screen(ScreenId::ui_set)).dealUndo();
+    }
     App::makeTS(result.text);
+}
+
+void UI_Set::importNow(const App::SavedKeys& keys) {
+    progressReplaced(App::importProgress(keys));
+}
+
+void UI_Set::btnUndoImport() {
+    progressReplaced(App::undoImport());
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/app.hpp"
 #include "game/core/screen.hpp"
 
 class Node;
@@ -22,12 +23,19 @@ class UI_Set : public ScreenController {
 
     Node* btn_on = nullptr;
     Node* btn_off = nullptr;
+    Node* btn_undo_import = nullptr;
 
-    void init() override { dealSound(); }
+    void init() override;
     void dealSound();
+    // The undo button can be pressed while an import's replaced progress is kept.
+    void dealUndo();
     void btnSet(int index);
     void btnRecords();
     void btnExport();
     void btnImport();
+    void btnUndoImport();
+    // Checks the file and asks the player before it replaces the progress.
     static void importFrom(const std::string& file);
+    // Replaces the progress with a file's keys, as the player confirmed.
+    static void importNow(const App::SavedKeys& keys);
 };
