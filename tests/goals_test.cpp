@@ -3,6 +3,7 @@
 
 #include "engine/prefs.hpp"
 #include "flight_fixture.hpp"
+#include "game/core/progress_file.hpp"
 #include "game/goals/achievements.hpp"
 #include "game/goals/challenge.hpp"
 #include "game/goals/goals.hpp"
@@ -233,10 +234,10 @@ TEST_F(GoalsTest, AnImportBringsBackTheClaimsOfItsTime) {
     int after = gold();
     std::string claimed = tempFile("claimed");
     ASSERT_TRUE(App::exportProgress(claimed).ok);
-    ASSERT_TRUE(App::importProgress(file).ok);
+    ASSERT_TRUE(App::importProgress(readProgress(file).values).ok);
     EXPECT_FALSE(achievements::get(0).claimed);
     EXPECT_FALSE(inbox::get(0).claimed);
-    ASSERT_TRUE(App::importProgress(claimed).ok);
+    ASSERT_TRUE(App::importProgress(readProgress(claimed).values).ok);
     EXPECT_EQ(gold(), after);
     EXPECT_FALSE(achievements::claim(0));
     EXPECT_FALSE(inbox::claim(0));

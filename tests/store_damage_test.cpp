@@ -344,7 +344,7 @@ const DamageCase CASES[] = {
      .expect = Expect::Refused,
      .reason = "cannot be written (Permission denied)",
      .where = [](auto& dir) { return dir / "locked" / "store.db"; },
-     .prefix = asOtherUser},
+     .other_user = true},
     {.name = "ReadOnlyFile",
      .make = readOnly,
      .expect = Expect::SavesFail,
@@ -436,10 +436,11 @@ TEST_P(StoreDamage, IsReadMovedRestoredOrRefusedAndReportedOnce) {
     std::string prefix = c.prefix();
     fs::path sim = AEROLANE_SIM_PATH;
     if (c.other_user && geteuid() == 0) {
-        sim = stageGame(root / "game");
+        // A copy for each case: the cases run side by side.
+        sim = stageGame(root / (std::string("game-") + c.name));
         everyoneMayRead(root);
         everyoneMayRead(dir);
-        if (!nobodyMay("-x '" + sim.string() + "' -a -r '" + store.string() + "'"))
+        if (!nobodyMay("-x '" + sim.string() + "' -a -x '" + dir.string() + "'"))
             GTEST_SKIP() << "user nobody cannot reach " << root
                          << ": a folder above it is private; set TMPDIR to one every user may "
                             "enter";
