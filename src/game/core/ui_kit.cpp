@@ -45,6 +45,7 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
         if (click_sound && App::is_sound == 1) click_sound->play();
         handler();
     });
+    n.button->touch = {FINGER, FINGER};
     if (!label.empty()) text(n, "label", label, {0, 0}, font_size, WHITE, n.size);
     return n;
 }

@@ -25,6 +25,8 @@ Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_si
            Color color = WHITE, Vec2 box = {400, 50});
 // The soft click every kit button makes when pressed (while sound is on).
 void setClickSound(AudioSource* source);
+// The least a button takes touches over, whatever its art: about 44 pt on a phone.
+inline constexpr float FINGER = 72;
 // A button drawn with a sprite and an optional label on top (child "label").
 Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
              std::function<void()> on_click, const std::string& label = {}, Vec2 size = {},

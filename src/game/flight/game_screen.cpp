@@ -167,7 +167,11 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& video = kit::button(
         relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); },
         Say{"common.watch_video"}, {190, 80}, 26);
-    kit::image(video, "badge", "ui/video_badge", {-80, 30});
+    // The badge sits on the corner, clear of the label, which keeps to the room beside it.
+    kit::image(video, "badge", "ui/video_badge", {-88, 34});
+    Node& label = *video.find("label");
+    label.pos = {14, -4, 0};
+    label.size = {150, 60};
     kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); },
                 Say{"flight.give_up"}, {190, 70});
     c.relive_layer = &relive;

@@ -24,8 +24,8 @@ Node& buildMenuScreen(Node& root) {
     Node& video =
         kit::button(s, "btn_video_box", "menu/free_get_gold0", {190, 190}, [&c] { c.btnVideo(); });
     kit::text(video, "txt0", Say{"common.free_gold"}, {48, 18}, 22, kit::GOLD, {120, 32});
-    kit::text(video, "txt_count", "", {48, -20}, 16, kit::WHITE, {120, 28});
-    kit::text(video, "txt_time", "", {48, -20}, 22, kit::CYAN, {120, 30});
+    kit::text(video, "txt_count", "", {46, -20}, 20, kit::WHITE, {140, 28});
+    kit::text(video, "txt_time", "", {48, -10}, 22, kit::CYAN, {124, 58});
     c.btn_video_box = &video;
     return s;
 }

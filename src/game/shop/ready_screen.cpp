@@ -10,16 +10,18 @@
 static constexpr int SHOP_CARDS = 7;
 
 static Node& buildCard(Node& content, int index) {
+    // Tall enough for a name over three lines of description at the readable size, the seven
+    // filling the room between the title and the bottom buttons.
     Node& card = kit::image(content, "img_shop" + std::to_string(index), "ui/card",
-                            {0, 336.f - 112.f * index}, {540, 106});
+                            {0, 348.f - 120.f * index}, {540, 114});
     ImgShop& shop = card.add<ImgShop>();
     shop.shop_index = index;
     shop.img_icon = &kit::image(card, "img_icon", "menu/icon_powerup", {-205, 6});
-    shop.txt_num = &kit::text(card, "txt_num", "", {-205, -38}, 22, kit::WHITE, {100, 28});
-    shop.txt_level = &kit::text(card, "txt_level", "", {-205, -38}, 22, kit::CYAN, {100, 28});
-    shop.txt_name = &kit::text(card, "txt_name", "", {-20, 30}, 26, kit::GOLD, {260, 34});
+    shop.txt_num = &kit::text(card, "txt_num", "", {-205, -40}, 22, kit::WHITE, {100, 28});
+    shop.txt_level = &kit::text(card, "txt_level", "", {-205, -40}, 22, kit::CYAN, {100, 28});
+    shop.txt_name = &kit::text(card, "txt_name", "", {-20, 36}, 26, kit::GOLD, {260, 32});
     shop.txt_name->text->align = TextAlign::Left;
-    shop.txt_info = &kit::text(card, "txt_info", "", {-20, -16}, 16, kit::DIM_TEXT, {260, 60});
+    shop.txt_info = &kit::text(card, "txt_info", "", {-20, -17}, 20, kit::DIM_TEXT, {260, 74});
     shop.txt_info->text->align = TextAlign::Left;
     Node& money = kit::group(card, "img_money", {185, 28});
     kit::image(money, "icon", "menu/gold_icon_shop", {-40, 0}, {30, 30});
