@@ -162,6 +162,7 @@ constexpr Entry TABLE[] = {
     {"result.again", "再次出发", "Fly Again"},
     {"result.best", "历史最远距离: {0}", "Best distance: {0}"},
     {"result.distance", "飞行距离", "Distance"},
+    {"result.first_flight", "首次飞行!", "First flight!"},
     {"result.glory_title", "获得光辉", "Glory Won"},
     {"result.gold_bonus", "(金币加成 {0}%)", "(gold bonus {0}%)"},
     {"result.menu", "主菜单", "Menu"},

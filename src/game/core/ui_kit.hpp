@@ -25,6 +25,13 @@ Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_si
            Color color = WHITE, Vec2 box = {400, 50});
 // The soft click every kit button makes when pressed (while sound is on).
 void setClickSound(AudioSource* source);
+// The top bar, in the same place on every screen: the back button (on the menu, settings) at
+// the left, then the gold and the diamonds.
+inline constexpr Vec2 BACK_AT{-270, 520};
+inline constexpr Vec2 BACK_SIZE{70, 70};
+inline constexpr Vec2 GOLD_BAR{-80, 520};
+inline constexpr Vec2 DIAMOND_BAR{180, 520};
+
 // The least a button takes touches over, whatever its art: about 44 pt on a phone.
 inline constexpr float FINGER = 72;
 // A button drawn with a sprite and an optional label on top (child "label").

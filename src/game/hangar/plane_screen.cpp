@@ -114,9 +114,11 @@ static void buildSkillsPanel(Node& s, UI_Plane& c) {
 Node& buildPlaneScreen(Node& root) {
     Node& s = kit::screen(root, "ui_plane");
     UI_Plane& c = s.add<UI_Plane>();
-    kit::button(s, "btn_back", "ui/btn_back", {-270, 520}, [&c] { c.btnBack(); }, {}, {70, 70});
-    c.txt_gold = kit::currency(s, "gold", 0, {-80, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {180, 520}, [&c] { c.btnMoney(1); }).find("txt");
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 75}, {340, 340});
     c.btn_left = &kit::button(s, "btn_left", "ui/arrow_left", {-270, 75}, [&c] { c.btnLR(0); });
     c.btn_right = &kit::button(s, "btn_right", "ui/arrow_right", {270, 75}, [&c] { c.btnLR(1); });

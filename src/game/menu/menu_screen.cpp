@@ -7,14 +7,14 @@ Node& buildMenuScreen(Node& root) {
     UI_Menu& c = s.add<UI_Menu>();
     auto press = [&c](int i) { return [&c, i] { c.btnPress(i); }; };
 
-    c.txt_gold = kit::currency(s, "gold", 0, {-160, 520}, {}).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {90, 520}, {}).find("txt");
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, {}).find("txt");
+    c.txt_diamond = kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, {}).find("txt");
     kit::image(s, "logo", "ui/logo", {0, 380}, {380, 204});
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 40});
     kit::button(s, "btn_start", "ui/menu_start", {0, -300}, press(10));
     kit::button(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0));
     kit::button(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12));
-    kit::button(s, "btn_set", "ui/menu_set", {262, 510}, press(5));
+    kit::button(s, "btn_set", "ui/menu_set", kit::BACK_AT, press(5), {}, kit::BACK_SIZE);
     // Features of later versions: each answers with the "not open yet" tip.
     kit::button(s, "btn_rank", "ui/menu_rank", {-250, 250}, press(1), {}, {100, 100});
     kit::button(s, "btn_mail", "ui/menu_mail", {-250, 130}, press(2), {}, {100, 100});

@@ -177,9 +177,11 @@ void buildList(Node& s, UI_Jsy& c) {
 Node& buildJsyScreen(Node& root) {
     Node& s = kit::screen(root, "ui_jsy");
     UI_Jsy& c = s.add<UI_Jsy>();
-    c.txt_gold = kit::currency(s, "gold", 0, {-110, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {170, 520}, [&c] { c.btnMoney(1); }).find("txt");
-    kit::button(s, "btn_back", "ui/btn_back", {-275, 440}, [&c] { c.btnBack(); });
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
     kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::GOLD);
     buildCard(s, c);
     buildSeats(s, c);

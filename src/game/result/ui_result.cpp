@@ -6,6 +6,7 @@
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/records/flight_tally.hpp"
+#include "game/result/result_moment.hpp"
 #include "game/result/ui_result_box.hpp"
 
 // The flight that just reached these results, as the records count it.
@@ -41,9 +42,11 @@ void UI_Result::init() {
     strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
     txt_box->text->str = std::to_string(App::every_time_jsybox_num) + " / 9";
     App::addMoney(0, App::result_gold);
-    celebrate(addFlight(eng.prefs, flightOutcome()));
+    NewBests beaten = addFlight(eng.prefs, flightOutcome());
+    celebrate(beaten, Records::load(eng.prefs).flights == 1);
+    moment->start(App::result_distance, App::result_gold, App::total_gold - App::result_gold);
     // Watching ends this game: not while the boxes' souls are still to be paid.
-    btn_watch->setShown(watch_again && App::every_time_jsybox_num == 0);
+    moment->setButtonShown(*btn_watch, watch_again && App::every_time_jsybox_num == 0);
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -54,18 +57,19 @@ void UI_Result::init() {
     App::showInser();
 }
 
-void UI_Result::celebrate(const NewBests& beaten) {
-    img_new_best->setShown(beaten.any());
-    if (!beaten.any()) return;
-    strings::say(*img_new_best->find("txt"),
-                 Say{beaten.distance ? "result.new_best_distance" : "result.new_best_gold"});
-    if (App::is_sound == 1) as_new_best->play();
+// The banner stamps in as the results arrive, with its fanfare (ResultMoment).
+void UI_Result::celebrate(const NewBests& beaten, bool first_flight) {
+    img_new_best->setShown(beaten.any() || first_flight);
+    const char* says = beaten.distance ? "result.new_best_distance"
+                       : beaten.gold   ? "result.new_best_gold"
+                                       : "result.first_flight";
+    strings::say(*img_new_best->find("txt"), Say{says});
 }
 
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
-    btn_watch->setShown(static_cast<bool>(watch_again));
+    moment->setButtonShown(*btn_watch, static_cast<bool>(watch_again));
 }
 
 void UI_Result::btnWatch() {

@@ -36,9 +36,11 @@ static Node& buildCard(Node& content, int index) {
 Node& buildReadyScreen(Node& root) {
     Node& s = kit::screen(root, "ui_ready");
     UI_Ready& c = s.add<UI_Ready>();
-    kit::button(s, "btn_back", "ui/btn_back", {-270, 520}, [&c] { c.btnBack(); }, {}, {70, 70});
-    c.txt_gold = kit::currency(s, "gold", 0, {-80, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {180, 520}, [&c] { c.btnMoney(1); }).find("txt");
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
     kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::GOLD, {300, 44});
     c.btn_buy =
         &kit::button(s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); });
