@@ -36,7 +36,7 @@ class ResultMomentTest : public FlightTest {
     ResultMoment& moment() { return *App::share()->ui_result->get<ResultMoment>(); }
     void expectTheEnd() {
         EXPECT_FALSE(moment().playing());
-        EXPECT_EQ(text("txt_distance"), std::to_string(App::result_distance));
+        EXPECT_EQ(text("txt_distance"), std::to_string(App::result_distance) + "米");
         EXPECT_EQ(text("txt_gold"), std::to_string(App::result_gold));
         EXPECT_EQ(text("gold/txt"), std::to_string(App::total_gold));
         for (const char* b : {"btn_again", "btn_hangar", "btn_menu"}) {
@@ -53,13 +53,13 @@ TEST_F(ResultMomentTest, TheResultsCountUpWithTicksCoinsFlyAndTheButtonsComeLast
     ASSERT_GT(App::result_gold, 0);
     ASSERT_GT(App::result_distance, 0);
     EXPECT_EQ(App::total_gold, gold_before + App::result_gold) << "paid as the screen opens";
-    EXPECT_EQ(text("txt_distance"), "0");
+    EXPECT_EQ(text("txt_distance"), "0米");
     EXPECT_EQ(text("gold/txt"), std::to_string(gold_before));
     EXPECT_FALSE(result("btn_again").activeInTree());
     EXPECT_LT(result("panel").pos.y, -300) << "the panel starts below its place";
 
     seconds(1.0);
-    int counted = std::stoi(text("txt_distance"));
+    int counted = std::stoi(text("txt_distance"));  // the number before its unit
     EXPECT_GT(counted, 0);
     EXPECT_LT(counted, App::result_distance);
     EXPECT_FLOAT_EQ(result("panel").pos.y, -110);

@@ -14,6 +14,8 @@ inline constexpr Color WHITE{1, 1, 1, 1};
 inline constexpr Color GOLD{1.f, 0.85f, 0.25f, 1};
 inline constexpr Color CYAN{0.45f, 0.9f, 1.f, 1};
 inline constexpr Color DIM_TEXT{0.75f, 0.8f, 0.9f, 1};
+// Every panel's title.
+inline constexpr Color TITLE = GOLD;
 
 Node& group(Node& parent, const std::string& name, Vec2 pos = {});
 Node& image(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,

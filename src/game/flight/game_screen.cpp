@@ -27,9 +27,10 @@ Node& animated(Node& parent, const std::string& name, const std::string& sprite,
 }
 
 // A dark pill behind a group of counters, so they read over whatever flies under them.
+// Opaque, so the counters read the same over the boss and over the sea.
 void backing(Node& s, const std::string& name, Vec2 pos, Vec2 size) {
-    constexpr int ROUNDED_ENDS = 33;
-    kit::image(s, name, "ui/tip_bg", pos, size).image->slice = ROUNDED_ENDS;
+    constexpr int RIM = 24;
+    kit::image(s, name, "ui/panel_small", pos, size).image->slice = RIM;
 }
 
 // A drained ring over a button: its radial fill shows the time left on the offer.
@@ -159,7 +160,7 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& relive = kit::screen(s, "relive_layer");
     kit::veil(relive);
     kit::image(relive, "panel", "ui/panel", {0, 0}, {500, 380}).image->slice = 30;
-    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::GOLD);
+    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::TITLE);
     Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
                             [&c] { c.btnRelive(1); }, "", {190, 80});
     kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
@@ -179,7 +180,7 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
     kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
-    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::WHITE);
+    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::TITLE);
     kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); },
                 Say{"flight.resume"}, {220, 80});
     kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },

@@ -99,7 +99,7 @@ static void buildSkillsPanel(Node& s, UI_Plane& c) {
     kit::text(name, "txt_level", "", {0, -60}, 24, kit::WHITE, {260, 34});
     kit::image(layer, "star", "ui/star", {-10, 170}, {30, 30});
     kit::text(layer, "txt_star", "", {30, 170}, 26, kit::GOLD, {60, 36});
-    kit::text(layer, "txt_no", Say{"common.none"}, {0, 60}, 30, kit::DIM_TEXT);
+    kit::text(layer, "txt_no", Say{"hangar.no_skills_yet"}, {0, 60}, 30, kit::DIM_TEXT);
     for (int i = 0; i < 4; ++i) {
         Node& line = kit::text(layer, "txt_skill" + std::to_string(i), "", {0, 90.f - 100.f * i},
                                26, kit::GOLD, {480, 36});

@@ -15,7 +15,7 @@ Node& overlay(Node& parent, const std::string& name, Vec2 panel_size, const Say&
     Node& o = kit::screen(parent, name);
     kit::veil(o);
     kit::image(o, "panel", "ui/panel", {0, 0}, panel_size);
-    kit::text(o, "title", title, {0, panel_size.y / 2 - 50}, 38, kit::GOLD);
+    kit::text(o, "title", title, {0, panel_size.y / 2 - 50}, 38, kit::TITLE);
     o.setShown(false);
     return o;
 }
@@ -182,7 +182,7 @@ Node& buildJsyScreen(Node& root) {
         kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
     kit::button(
         s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
-    kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::TITLE);
     buildCard(s, c);
     buildSeats(s, c);
     buildList(s, c);

@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/core/strings.hpp"
 
 namespace {
 
@@ -97,7 +98,7 @@ void ResultMoment::layOut(float t) {
         bool counted = shown_distance_ >= 0;
         shown_distance_ = distance;
         shown_gold_ = gold;
-        txt_distance->text->str = std::to_string(distance);
+        txt_distance->text->str = strings::metres(distance);
         txt_gold->text->str = std::to_string(gold);
         if (counted && t < END && t - last_tick_ >= TICK_GAP) {
             last_tick_ = t;

@@ -98,7 +98,7 @@ Node& buildResultBoxPanel(Node& root) {
     // The soul cards stand on a grid of rows 270, 90 and -90: the panel holds the header above
     // the top row and the claim button below the bottom one.
     kit::image(s, "panel", "ui/result_box_panel", {0, 90});
-    kit::text(s, "title", Say{"result.glory_title"}, {0, 455}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"result.glory_title"}, {0, 455}, 40, kit::TITLE);
     kit::button(s, "btn_get", "ui/btn_yellow", {0, -250}, [&c] { c.btnGet(); }, Say{"common.claim"},
                 {220, 80});
     s.setShown(false);

@@ -8,7 +8,7 @@ Node& buildSettings(Node& root) {
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel_small", {0, -40}, {500, 500});
-    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::TITLE);
     kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
     auto sound = [&](const char* name, float x, int index) -> Node& {
         Node& b = kit::group(s, name, {x, -20});

@@ -41,7 +41,7 @@ Node& buildReadyScreen(Node& root) {
     c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
     c.txt_diamond =
         kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
-    kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::GOLD, {300, 44});
+    kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::TITLE, {300, 44});
     c.btn_buy =
         &kit::button(s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); });
 
