@@ -177,18 +177,19 @@ void buildPanels(Node& s, UI_Game& c) {
                 Say{"flight.give_up"}, {190, 70});
     c.relive_layer = &relive;
 
+    // One panel with one set of sound controls (the speaker and the two volumes under it),
+    // ending above the item buttons.
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
-    kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
-    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::TITLE);
-    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); },
+    kit::image(pause, "panel", "ui/panel", {0, 50}, {540, 600}).image->slice = 30;
+    kit::text(pause, "title", Say{"flight.paused"}, {0, 300}, 40, kit::TITLE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 200}, [&c] { c.btnPause(3); },
                 Say{"flight.resume"}, {220, 80});
-    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, 95}, [&c] { c.btnPause(1); },
                 Say{"flight.quit"}, {220, 80});
-    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
-    kit::image(pause, "panel_volume", "ui/panel", {0, -370}, {540, 200}).image->slice = 30;
-    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -325});
-    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -415});
+    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -10}, [&c] { c.btnPause(2); });
+    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -105});
+    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -185});
     c.pause_layer = &pause;
 }
 
