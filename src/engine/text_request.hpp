@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 #include "engine/ui.hpp"
 
@@ -13,7 +13,11 @@ struct TextRequest {
     int min_px = 0;  // the size a text that does not fit shrinks to before it is cut short
     int box_w = 0, box_h = 0;
     TextAlign align = TextAlign::Center;
-    auto operator<=>(const TextRequest&) const = default;
+    // Spelled out: the browser build's standard library has no <=> for strings.
+    bool operator<(const TextRequest& o) const {
+        return std::tie(str, px, min_px, box_w, box_h, align) <
+               std::tie(o.str, o.px, o.min_px, o.box_w, o.box_h, o.align);
+    }
 };
 
 // How a text was fitted into its box: the lines drawn, joined by '\n', and at what size.

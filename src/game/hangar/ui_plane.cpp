@@ -75,6 +75,8 @@ void UI_Plane::dealInfo() {
     txt_value[3]->text->str =
         strings::text("hangar.gold_bonus", {std::to_string(shownRow(cells::plane::gold_bonus))});
 
+    // A plane not bought yet shows its best power on top alone, not beside a level-1 figure.
+    txt_value[1]->setShown(App::plane_open[s] != 0);
     if (App::plane_open[s] != 0)
         dealOwned(attack);
     else
