@@ -31,11 +31,11 @@ def _free_gold(ready):
                   f"Free gold button, {state}: chest and play-video badge, room for texts on the right", draw)
 
 
-def _toggle(path, label, pal, desc):
+def _toggle(path, pal, desc):
+    """The shop's mode toggle: the swap arrows on the left; the game draws its label beside them."""
     def draw(c):
         c.add(glossy_button(c, 2, 2, 146, 55, pal))
         c.add(icons.place(_swap(c), 30, 26, 30))
-        c.add(text(88, 25, label, 26, sw=4, room=100))
 
     return sprite(path, 150, 60, MENU, desc, draw)
 
@@ -100,9 +100,9 @@ def sprites():
     return [
         _free_gold(True),
         _free_gold(False),
-        _toggle("menu/btn_item_sell", "出售", PURPLE, "Shop mode toggle reading \u201c出售\u201d (switch to sell)"),
-        _toggle("menu/btn_item_buy", "购买", BLUE, "Shop mode toggle reading \u201c购买\u201d (switch to buy)"),
-        label_button("menu/btn_sell", MENU, "Red \u201c出售\u201d (sell) action button", 150, 60, RED, "出售"),
+        _toggle("menu/btn_item_sell", PURPLE, "Shop mode toggle to selling (the game draws its label)"),
+        _toggle("menu/btn_item_buy", BLUE, "Shop mode toggle to buying (the game draws its label)"),
+        label_button("menu/btn_sell", MENU, "Red sell action button (the game draws its label)", 150, 60, RED),
         _sound(True),
         _sound(False),
         sprite("menu/gold_icon_shop", 40, 40, MENU, "Gold coin icon",

@@ -57,6 +57,16 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
     return n;
 }
 
+void relabel(Node& button, Say label) {
+    strings::say(*button.find("label"), std::move(label));
+}
+
+void placeLabel(Node& button, Vec2 at, Vec2 box) {
+    Node& label = *button.find("label");
+    label.pos = {at.x, at.y, 0};
+    label.size = box;
+}
+
 Node& veil(Node& parent, float alpha) {
     Node& n = image(parent, "veil", "ui/white", {0, 0}, {DESIGN_W, DESIGN_H});
     n.image->color = {0, 0, 0.05f, alpha};

@@ -42,6 +42,10 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
              int font_size = 30);
 Node& button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
              std::function<void()> on_click, Say label, Vec2 size = {}, int font_size = 30);
+// A new label for a kit button whose art changes with what it does: no art carries its words.
+void relabel(Node& button, Say label);
+// Moves a button's label into part of its art: `box` centred at `at` on the button.
+void placeLabel(Node& button, Vec2 at, Vec2 box);
 // A full-screen dark veil that swallows touches, for overlays and dialogs.
 Node& veil(Node& parent, float alpha = 0.6f);
 // A screen or overlay root: a full-screen node of its own.

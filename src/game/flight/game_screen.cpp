@@ -118,8 +118,10 @@ void buildControls(Node& s, UI_Game& c) {
     cooldown(*c.btn_skill, c);
     // Off to the side of the plane, so the thumb that lands under it to steer does not take the
     // offer by chance; the count sits at the foot of the button, inside the ring.
-    c.btn_start =
-        &kit::button(s, "btn_start", "ui/btn_start", {-220, -290}, [&c] { c.btnStart(); });
+    c.btn_start = &kit::button(
+        s, "btn_start", "ui/btn_start", {-220, -290}, [&c] { c.btnStart(); },
+        Say{"flight.take_off"}, {}, 20);
+    kit::placeLabel(*c.btn_start, {0, -13}, {112, 30});
     kit::text(*c.btn_start, "txt_num", "0", {0, -42}, 22, kit::WHITE, {60, 28});
     ring(*c.btn_start, "ui/ring_start", {160, 160});
 

@@ -71,7 +71,9 @@ static void buildActions(Node& s, UI_Plane& c) {
     c.btn_fight = &kit::button(s, "btn_fight", "ui/btn_blue", {220, -330}, [&c] { c.btnFight(); },
                                Say{"common.fly"}, {160, 64});
 
-    c.btn_buy = &kit::button(s, "btn_buy", "plane/btn_buy_role", {0, -410}, [&c] { c.btnBuy(); });
+    c.btn_buy = &kit::button(
+        s, "btn_buy", "plane/btn_buy_role", {0, -410}, [&c] { c.btnBuy(); }, Say{"common.buy"}, {},
+        28);
     c.btn_up = &kit::button(s, "btn_up", "ui/btn_green", {-120, -410}, [&c] { c.btnUp(0); },
                             Say{"hangar.level_up"}, {200, 72});
     c.btn_up10 = &kit::button(s, "btn_up10", "ui/btn_yellow", {120, -410}, [&c] { c.btnUp(1); },

@@ -2,6 +2,20 @@
 #include "game/core/ui_kit.hpp"
 #include "game/menu/ui_menu.hpp"
 
+#include <functional>
+#include <string>
+
+// A big menu button: its icon's round badge on the left, the label in the room beside it.
+static void bigButton(Node& s, const std::string& name, const std::string& sprite, Vec2 pos,
+                      std::function<void()> on_click, Say label, int font_size) {
+    Node& b =
+        kit::button(s, name, sprite, pos, std::move(on_click), std::move(label), {}, font_size);
+    float badge = b.size.y * 0.36f;
+    float left = 2 * badge + 16 - b.size.x / 2, right = b.size.x / 2 - 10;
+    kit::placeLabel(b, {(left + right) / 2, b.size.y * 0.05f},
+                    {b.size.x - 2 * badge - 40, b.size.y * 0.6f});
+}
+
 Node& buildMenuScreen(Node& root) {
     Node& s = kit::screen(root, "ui_menu");
     UI_Menu& c = s.add<UI_Menu>();
@@ -11,9 +25,9 @@ Node& buildMenuScreen(Node& root) {
     c.txt_diamond = kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, {}).find("txt");
     kit::image(s, "logo", "ui/logo", {0, 380}, {380, 204});
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 40});
-    kit::button(s, "btn_start", "ui/menu_start", {0, -300}, press(10));
-    kit::button(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0));
-    kit::button(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12));
+    bigButton(s, "btn_start", "ui/menu_start", {0, -300}, press(10), Say{"menu.play"}, 44);
+    bigButton(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0), Say{"common.hangar"}, 38);
+    bigButton(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12), Say{"pilots.title"}, 36);
     kit::button(s, "btn_set", "ui/menu_set", kit::BACK_AT, press(5), {}, kit::BACK_SIZE);
     // Features of later versions: each answers with the "not open yet" tip.
     kit::button(s, "btn_rank", "ui/menu_rank", {-250, 250}, press(1), {}, {100, 100});

@@ -27,8 +27,10 @@ static Node& buildCard(Node& content, int index) {
     kit::image(money, "icon", "menu/gold_icon_shop", {-40, 0}, {30, 30});
     shop.txt_money = &kit::text(money, "txt_money", "", {20, 0}, 22, kit::GOLD, {100, 30});
     shop.img_money = &money;
-    shop.btn_press = &kit::button(card, "btn_press", "plane/btn_buy_role", {185, -18},
-                                  [&shop] { shop.btnPress(); }, {}, {140, 56});
+    shop.btn_press = &kit::button(
+        card, "btn_press", "plane/btn_buy_role", {185, -18}, [&shop] { shop.btnPress(); },
+        Say{"common.buy"}, {140, 56}, 26);
+    kit::placeLabel(*shop.btn_press, {0, 2}, {120, 44});
     shop.img_max = &kit::image(card, "img_max", "ui/max_mark", {185, 0});
     return card;
 }
@@ -42,8 +44,11 @@ Node& buildReadyScreen(Node& root) {
     c.txt_diamond =
         kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
     kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::TITLE, {300, 44});
-    c.btn_buy =
-        &kit::button(s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); });
+    c.btn_buy = &kit::button(
+        s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); }, Say{"shop.sell"},
+        {}, 26);
+    // The swap arrows fill the toggle's left.
+    kit::placeLabel(*c.btn_buy, {13, 3}, {100, 40});
 
     Node& view = kit::group(s, "shop_view", {0, 20});
     view.size = {560, 760};
