@@ -176,7 +176,7 @@ TEST(ScreenLayout, EveryButtonIsBigEnoughToTap) {
                 buttons.clear();  // what lies under a veil takes no touch
             else if (d.layout.contains("touch") && d.seen() &&
                      d.layout["interactable"].get<bool>() &&
-                     (buttons.empty() || buttons.back()->path != d.path))
+                     (buttons.empty() || buttons.back()->layout["touch"] != d.layout["touch"]))
                 buttons.push_back(&d);
         for (size_t i = 0; i < buttons.size(); ++i) {
             Box touch = boxOf(buttons[i]->layout["touch"]);

@@ -72,12 +72,16 @@ void addLayout(json& entry, const DrawItem& item, const DrawBounds& b) {
         }
     }
     if (item.kind == DrawKind::Sprite) entry["visible"] = rectJson(b.visible);
-    const Node& n = *item.node;
-    if (n.button && item.kind != DrawKind::Text) {
-        Vec2 area = touchSize(n), scale = n.worldScale(), c = n.worldPos();
+    // A button drawn by its children's art alone: the first of them tells its touch area.
+    const Node* n = item.node;
+    if (!n->button && n->parent() && n->parent()->button && !n->parent()->image &&
+        n->parent()->children().front().get() == n)
+        n = n->parent();
+    if (n->button && item.kind != DrawKind::Text) {
+        Vec2 area = touchSize(*n), scale = n->worldScale(), c = n->worldPos();
         float w = std::fabs(area.x * scale.x), h = std::fabs(area.y * scale.y);
         entry["touch"] = rectJson({c.x - w / 2 + DESIGN_W / 2, DESIGN_H / 2 - c.y - h / 2, w, h});
-        entry["interactable"] = n.button->interactable;
+        entry["interactable"] = n->button->interactable;
     }
 }
 

@@ -175,6 +175,8 @@ constexpr Entry TABLE[] = {
     {"result.watch", "观看回放", "Watch Again"},
     {"settings.export", "导出进度", "Export"},
     {"settings.import", "导入进度", "Import"},
+    {"settings.off", "关闭", "Off"},
+    {"settings.on", "开启", "On"},
     {"settings.options", "更多选项", "More Options"},
     {"settings.records", "飞行纪录", "Records"},
     {"settings.sound", "游戏音效", "Game sound"},
