@@ -9,6 +9,7 @@
 #include "automation/flight_scenario.hpp"
 #include "automation/sim_session.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 
 // The player's game: a flight watched again from the results ends as it was flown, then the
 // player's game comes back on its store; after a relaunch the records play the plane's kept
@@ -56,6 +57,13 @@ class PlayerGameTest : public ::testing::Test {
     std::string watchToTheEnd() {
         EXPECT_TRUE(session_->game().watching());
         EXPECT_TRUE(runUntil([] { return App::share()->ui_result->shown(); }, 60 * 60));
+        // The distance counts up as the results arrive.
+        EXPECT_TRUE(runUntil(
+            [] {
+                return App::share()->ui_result->find("txt_distance")->text->str ==
+                       strings::metres(App::result_distance);
+            },
+            60 * 2));
         EXPECT_FALSE(App::share()->ui_result->find("btn_watch")->shown());
         return App::share()->ui_result->find("txt_distance")->text->str;
     }
@@ -78,9 +86,9 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     tap(app->ui_game->find("pause_layer/btn_quit"));
     ASSERT_TRUE(app->ui_result->shown());
     const int distance = App::result_distance, plane = App::plane_index;
-    const std::string shown = app->ui_result->find("txt_distance")->text->str;
     ASSERT_GT(distance, 0);
     ASSERT_TRUE(runUntil([&] { return app->ui_result->find("btn_watch")->activeInTree(); }, 600));
+    const std::string shown = app->ui_result->find("txt_distance")->text->str;
 
     tap(app->ui_result->find("btn_watch"));
     EXPECT_EQ(watchToTheEnd(), shown);
