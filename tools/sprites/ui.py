@@ -148,7 +148,6 @@ def _select_frame(c):
 
 def _fight_mark(c):
     c.add(shape("M2,6 H58 L50,20 L58,34 H2 Z", c.linear([(0, "#ffb0a0"), (0.5, RED[1]), (1, RED[2])]), sw=2.5))
-    c.add(text(27, 19, "出战", 19, sw=3, room=46))
 
 
 def _max_mark(c):
@@ -343,7 +342,7 @@ def sprites():
         S("ui/star", 40, 40, UI, "Gold star", lambda c: c.add(icons.place(icons.star(c), 20, 20, 38))),
         S("ui/lock", 60, 70, UI, "Padlock", lambda c: c.add(icons.place(icons.padlock(c), 30, 36, 66))),
         S("ui/select_frame", 120, 120, UI, "Glowing gold selection frame", _select_frame),
-        S("ui/fight_mark", 60, 40, UI, "\u201c出战\u201d (fighting) ribbon", _fight_mark),
+        S("ui/fight_mark", 60, 40, UI, "The flying plane's ribbon (the game draws its word)", _fight_mark),
         S("ui/max_mark", 120, 60, UI, "\u201cMAX\u201d stamp", _max_mark),
         S("ui/new_badge", 50, 30, UI, "Red \u201cNEW\u201d dot badge", _new_badge),
         S("ui/menu_hangar", 260, 110, UI, "Menu button to the hangar with a jet (the game draws its label)",

@@ -18,6 +18,7 @@ static void buildPlaneButtons(Node& s, UI_Plane& c) {
         bp.img_select = &kit::image(b, "img_select", "ui/select_frame", {0, 0}, {116, 116});
         bp.img_lock = &kit::image(b, "img_lock", "ui/lock", {0, 0}, {42, 49});
         bp.img_fight = &kit::image(b, "img_fight", "ui/fight_mark", {0, 44});
+        kit::text(*bp.img_fight, "txt", Say{"common.fly"}, {-3, 1}, 20, kit::WHITE, {48, 28});
         bp.img_ts = &kit::image(b, "img_ts", "ui/new_badge", {40, -40});
         c.btn_plane[i] = &b;
     }
