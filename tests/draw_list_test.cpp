@@ -15,16 +15,16 @@ namespace {
 // border, any other clear; every text is a 40 x 20 image inked at (4, 2, 30, 14).
 class KnownArt : public ArtMeasure {
   public:
-    const TextImage* text(const std::string&, int, int, TextAlign) override { return &text_; }
+    const TextImage* text(const TextRequest&) override { return &text_; }
     SpriteShape sprite(const std::string& file) override {
         Vec2 size{100, 100};
-        if (file == "solid.png") return {size, {0, 0, 100, 100}};
-        if (file == "framed.png") return {size, {10, 10, 80, 80}};
-        return {size, {}};
+        if (file == "solid.png") return {size, {0, 0, 100, 100}, {0, 0, 100, 100}};
+        if (file == "framed.png") return {size, {10, 10, 80, 80}, {0, 0, 100, 100}};
+        return {size, {}, {}};
     }
 
   private:
-    TextImage text_{40, 20, 2, {4, 2, 30, 14}, {2, 0, 34, 18}};
+    TextImage text_{40, 20, 2, {4, 2, 30, 14}, {2, 0, 34, 18}, {}};
 };
 
 class DrawListTest : public EngineTest {

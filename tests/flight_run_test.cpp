@@ -13,7 +13,7 @@ TEST_P(FlightDistanceBands, PaceStepAddsTheIncrementOfTheBandBeforeTheStep) {
     UI_Game::role_move_distance = GetParam().before;
     paceStep();
     EXPECT_EQ(UI_Game::role_move_distance, GetParam().after);
-    EXPECT_EQ(node("UI_Game.txt_distance")["text"], std::to_string(GetParam().after));
+    EXPECT_EQ(node("UI_Game.txt_distance")["text"], std::to_string(GetParam().after) + "米");
 }
 
 INSTANTIATE_TEST_SUITE_P(FlightRun, FlightDistanceBands,

@@ -150,12 +150,12 @@ TEST_F(OptionsTest, SwitchingToEnglishRedrawsEveryShownTextAndSpriteAtOnce) {
             EXPECT_FALSE(holdsChinese(item["name"])) << item.dump();
         }
     }
-    EXPECT_EQ(node("App.ui_menu/btn_start")["sprite"], "ui/menu_start")
+    EXPECT_EQ(node("App.ui_menu/logo")["sprite"], "ui/logo")
         << "the sprite path stays; its English art is drawn in its place";
-    EXPECT_EQ(eng().sprites.resolve("ui/menu_start"), "en/ui/menu_start");
+    EXPECT_EQ(eng().sprites.resolve("ui/logo"), "en/ui/logo");
     call("UI_Options.btnLanguage");
     EXPECT_EQ(node("App.ui_set/title")["text"], "设置");
-    EXPECT_EQ(eng().sprites.resolve("ui/menu_start"), "ui/menu_start");
+    EXPECT_EQ(eng().sprites.resolve("ui/logo"), "ui/logo");
 }
 
 namespace {

@@ -34,7 +34,7 @@ TEST_F(PilotStarUpTest, PilotStarUpSpendsTheSoulsOfTheNextStar) {
             EXPECT_EQ(saved("jsy_star0"), c.star_after);
             EXPECT_EQ(saved("jsy_soul0"), 0);
         } else {
-            EXPECT_EQ(tip(), "该驾驶员光辉数量不足不能升星\n（经典模式游戏中可获得）");
+            EXPECT_EQ(tip(), "该驾驶员光辉数量不足不能升星\n（飞行中开启宝箱可获得）");
         }
         EXPECT_EQ(text("UI_JsyUp.jsy_skill_star[0]"), std::to_string(c.star_after) + " / 15");
         call("UI_JsyUp.btnClose");

@@ -13,6 +13,7 @@
 #include "automation/sim_session.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/core/strings.hpp"
 #include "game/records/ui_records.hpp"
 #include "host/replay.hpp"
 
@@ -62,6 +63,13 @@ class PlayerGameTest : public ::testing::Test {
     std::string watchToTheEnd() {
         EXPECT_TRUE(session_->game().watching());
         EXPECT_TRUE(runUntil([] { return App::share()->ui_result->shown(); }, 60 * 60));
+        // The distance counts up as the results arrive.
+        EXPECT_TRUE(runUntil(
+            [] {
+                return App::share()->ui_result->find("txt_distance")->text->str ==
+                       strings::metres(App::result_distance);
+            },
+            60 * 2));
         EXPECT_FALSE(App::share()->ui_result->find("btn_watch")->shown());
         return App::share()->ui_result->find("txt_distance")->text->str;
     }
@@ -84,9 +92,9 @@ TEST_F(PlayerGameTest, AFlightIsWatchedAgainToItsEndAndItsPlanesBestFromTheRecor
     tap(app->ui_game->find("pause_layer/btn_quit"));
     ASSERT_TRUE(app->ui_result->shown());
     const int distance = App::result_distance, plane = App::plane_index;
-    const std::string shown = app->ui_result->find("txt_distance")->text->str;
     ASSERT_GT(distance, 0);
     ASSERT_TRUE(runUntil([&] { return app->ui_result->find("btn_watch")->activeInTree(); }, 600));
+    const std::string shown = app->ui_result->find("txt_distance")->text->str;
 
     const auto store = host().engine().prefs.all();
     tap(app->ui_result->find("btn_watch"));

@@ -93,8 +93,10 @@ TEST_F(RecordsFlight, AQuitFlightCountsWithItsDistanceForThePlaneThatFlew) {
     EXPECT_NEAR(stat("stat_seconds"), 6, 1);
     EXPECT_GE(stat("stat_kills"), 0);
     EXPECT_EQ(stat("stat_bosses"), 0);
-    // A first flight has no record to beat.
-    EXPECT_FALSE(App::share()->ui_result->find("img_new_best")->shown());
+    // A first flight has no record to beat: its banner says it is the first.
+    Node* banner = App::share()->ui_result->find("img_new_best");
+    EXPECT_TRUE(banner->shown());
+    EXPECT_EQ(banner->find("txt")->text->str, "首次飞行!");
 }
 
 TEST_F(RecordsFlight, TheRecordsAreCommittedWithTheGoldTheFlightPays) {
@@ -120,6 +122,7 @@ TEST_F(RecordsFlight, AFartherFlightShowsTheBannerAndPlaysTheFanfare) {
     seconds(3);
     quit();
     EXPECT_TRUE(App::share()->ui_result->find("img_new_best")->shown());
+    seconds(3);  // the banner stamps in as the results arrive
     bool played = false;
     auto sounds = sim({{"op", "sounds"}});
     for (auto& e : sounds["sounds"]) played |= e["source"] == "as_new_best" && e["op"] == "play";

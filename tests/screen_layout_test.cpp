@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "automation/sim_session.hpp"
+#include "engine/ui.hpp"
+#include "game/core/ui_kit.hpp"
 #include "tour_states.hpp"
 
 // What a player sees on every screen and state of the screens tour, read from the draw list:
@@ -46,6 +48,8 @@ struct Drawn {
     Box rect;
     float alpha;
     bool covered;
+    Box visible{};  // a sprite: what its art shows; a text: its box
+    json layout;    // the rest of the draw list's entry
     bool seen() const { return !covered && alpha > 0.05f; }
     bool isText() const { return kind == "text"; }
     bool isSprite() const { return kind == "sprite"; }
@@ -66,9 +70,15 @@ struct Drawn {
 
 using DrawnList = std::vector<Drawn>;
 
-DrawnList drawListOf(const TourState& state) {
+Box boxOf(const json& r) {
+    return {r[0], r[1], r[2], r[3]};
+}
+
+DrawnList drawListOf(const TourState& state, const std::string& language) {
     HostOptions options;
     SimSession sim{options};
+    sim.handle(json{{"op", "prefs_set"}, {"key", "opt_language"}, {"text", language}});
+    sim.handle(json{{"op", "relaunch"}});
     for (const json& r : state.requests) {
         json answer = sim.handle(r);
         if (!answer.value("ok", false))
@@ -77,18 +87,23 @@ DrawnList drawListOf(const TourState& state) {
     json answer = sim.handle(json{{"op", "draw_list"}});
     DrawnList out;
     for (const json& i : answer["items"]) {
-        const json& r = i["rect"];
-        out.push_back({i["path"], i["kind"], i["name"].get<std::string>(),
-                       Box{r[0], r[1], r[2], r[3]}, i["alpha"], i["covered"]});
+        Box rect = boxOf(i["rect"]);
+        const char* area = i["kind"] == "text" ? "box" : "visible";
+        Box visible = i.contains(area) ? boxOf(i[area]) : rect;
+        out.push_back({i["path"], i["kind"], i["name"].get<std::string>(), rect, i["alpha"],
+                       i["covered"], visible, i});
     }
     return out;
 }
 
-// Every state of the tour, each reached once from a fresh start and shared by the checks.
+// Every state of the tour in both languages ("menu/en"), each reached once from a fresh start
+// and shared by the checks.
 const std::vector<std::pair<std::string, DrawnList>>& tour() {
     static const auto lists = [] {
         std::vector<std::pair<std::string, DrawnList>> out;
-        for (const TourState& s : tourStates()) out.emplace_back(s.name, drawListOf(s));
+        for (const TourState& s : tourStates())
+            for (const char* language : {"zh", "en"})
+                out.emplace_back(s.name + "/" + language, drawListOf(s, language));
         return out;
     }();
     return lists;
@@ -102,7 +117,7 @@ Box surfaceOf(const DrawnList& list, size_t text) {
     for (size_t i = text; i-- > 0;) {
         const Drawn& d = list[i];
         if (!d.isSprite() || !d.seen() || !d.rect.holdsPoint(cx, cy)) continue;
-        if (d.isPanel() || t.under(d.path)) return d.rect;
+        if (d.isPanel() || t.under(d.path)) return d.visible;
     }
     return {0, 0, SCREEN_W, SCREEN_H};
 }
@@ -132,16 +147,66 @@ TEST(ScreenLayout, TextsStayOnTheScreenAndOnThePanelTheySitOn) {
         }
 }
 
-TEST(ScreenLayout, NoTwoTextsOverlap) {
+// Every text lies in its box, one a player reads is at least the readable size, and none is
+// cut short: a text that needs more room than its box holds says so here.
+TEST(ScreenLayout, TextsFitTheirBoxesAtAReadableSize) {
     for (const auto& [state, list] : tour())
+        for (const Drawn& t : list) {
+            if (!t.isText() || !t.seen() || !t.layout.contains("size")) continue;
+            // The dark rim around the glyphs may reach past the box by its width.
+            Box box = t.visible.inset(-t.layout["size"].get<float>() / 12);
+            EXPECT_TRUE(box.holds(t.rect)) << state << ": " << t.describe()
+                                           << " runs out of its box " << t.layout["box"].dump();
+            EXPECT_GE(t.layout["size"].get<float>(), Text::READABLE_SIZE - 0.5f)
+                << state << ": " << t.describe() << " is too small to read";
+            EXPECT_LE(t.layout["lines"], t.layout["max_lines"]) << state << ": " << t.describe();
+            EXPECT_FALSE(t.layout["cut"].get<bool>())
+                << state << ": " << t.describe() << " is cut short in its box "
+                << t.layout["box"].dump();
+        }
+}
+
+// A finger is about 72 design pixels across: every button takes a touch over at least that,
+// and its middle is its own, not another button's.
+TEST(ScreenLayout, EveryButtonIsBigEnoughToTap) {
+    for (const auto& [state, list] : tour()) {
+        std::vector<const Drawn*> buttons;
+        for (const Drawn& d : list)
+            if (d.isVeil() && d.seen())
+                buttons.clear();  // what lies under a veil takes no touch
+            else if (d.layout.contains("touch") && d.seen() &&
+                     d.layout["interactable"].get<bool>() &&
+                     (buttons.empty() || buttons.back()->layout["touch"] != d.layout["touch"]))
+                buttons.push_back(&d);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            Box touch = boxOf(buttons[i]->layout["touch"]);
+            EXPECT_TRUE(touch.w >= kit::FINGER - SLACK && touch.h >= kit::FINGER - SLACK)
+                << state << ": " << buttons[i]->describe() << " takes touches over only " << touch.w
+                << " x " << touch.h;
+            float cx = touch.x + touch.w / 2, cy = touch.y + touch.h / 2;
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(boxOf(buttons[j]->layout["touch"]).holdsPoint(cx, cy))
+                    << state << ": " << buttons[j]->describe() << " takes the touches meant for "
+                    << buttons[i]->describe();
+        }
+    }
+}
+
+// Texts under a popup's veil are dimmed behind its panel: they only meet each other.
+TEST(ScreenLayout, NoTwoTextsOverlap) {
+    for (const auto& [state, list] : tour()) {
+        std::vector<int> layer(list.size(), 0);
+        for (size_t i = 1; i < list.size(); ++i)
+            layer[i] = layer[i - 1] + (list[i].isVeil() && list[i].seen() ? 1 : 0);
         for (size_t i = 0; i < list.size(); ++i)
             for (size_t j = i + 1; j < list.size(); ++j) {
                 const Drawn &a = list[i], &b = list[j];
-                if (a.isText() && b.isText() && a.seen() && b.seen()) {
+                if (a.isText() && b.isText() && a.seen() && b.seen() && layer[i] == layer[j]) {
                     EXPECT_FALSE(a.rect.overlaps(b.rect))
                         << state << ": " << a.describe() << " and " << b.describe();
                 }
             }
+    }
 }
 
 TEST(ScreenLayout, PopupsDimTheScreenAndHideWhatIsBehindTheirPanel) {

@@ -123,10 +123,13 @@ class Bot {
                 for (auto& c : layer->children())
                     if (c->alive() && c->tag != "layer") leftovers.push_back(c->handle());
         App* app = App::share();
-        for (int i = 0; i < 300 && app->ui_result_box->shown(); ++i)
-            if (!tap(findButton(app->ui_result_box, "btn_get"))) runFrames(host_, 1);
-        if (!tap(findButton(app->ui_result, "btn_again")) ||
-            !tap(findButton(app->ui_ready, "btn_fight"))) {
+        // The result's buttons come in last as the results arrive; the boxes' panel may open
+        // over them meanwhile.
+        Node* again = findButton(app->ui_result, "btn_again");
+        for (int i = 0; i < 300 && !eng().input.tapPoint(again); ++i)
+            if (!app->ui_result_box->shown() || !tap(findButton(app->ui_result_box, "btn_get")))
+                runFrames(host_, 1);
+        if (!tap(again) || !tap(findButton(app->ui_ready, "btn_fight"))) {
             r.broken.push_back("the result screen did not lead to a new flight");
             return r;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/draw_bounds.hpp"
 #include "engine/engine.hpp"
+#include "engine/input.hpp"
 
 using json = nlohmann::json;
 
@@ -57,6 +58,33 @@ json nameOf(const DrawItem& item) {
     }
 }
 
+// What the layout checks read beside the rect: a text's box and how it was fitted into it, the
+// part of a sprite its art shows, a button's touch area.
+void addLayout(json& entry, const DrawItem& item, const DrawBounds& b) {
+    if (item.kind == DrawKind::Text) {
+        entry["box"] = rectJson(b.visible);
+        if (b.fit) {
+            float unit = item.world.uniformScale();
+            entry["size"] = hundredths(static_cast<float>(b.fit->px) / unit);
+            entry["lines"] = b.fit->lines;
+            entry["max_lines"] = b.fit->max_lines;
+            entry["cut"] = b.fit->cut;
+        }
+    }
+    if (item.kind == DrawKind::Sprite) entry["visible"] = rectJson(b.visible);
+    // A button drawn by its children's art alone: the first of them tells its touch area.
+    const Node* n = item.node;
+    if (!n->button && n->parent() && n->parent()->button && !n->parent()->image &&
+        n->parent()->children().front().get() == n)
+        n = n->parent();
+    if (n->button && item.kind != DrawKind::Text) {
+        Vec2 area = touchSize(*n), scale = n->worldScale(), c = n->worldPos();
+        float w = std::fabs(area.x * scale.x), h = std::fabs(area.y * scale.y);
+        entry["touch"] = rectJson({c.x - w / 2 + DESIGN_W / 2, DESIGN_H / 2 - c.y - h / 2, w, h});
+        entry["interactable"] = n->button->interactable;
+    }
+}
+
 }  // namespace
 
 json drawListAnswer(Engine& eng, ArtMeasure& art) {
@@ -78,6 +106,7 @@ json drawListAnswer(Engine& eng, ArtMeasure& art) {
                       {"alpha", std::round(std::clamp(alpha, 0.f, 1.f) * 1000.0) / 1000},
                       {"covered", static_cast<bool>(covered[i])}};
         if (bounds[i].clip) entry["clip"] = rectJson(*bounds[i].clip);
+        addLayout(entry, item, bounds[i]);
         list.push_back(std::move(entry));
     }
     return {{"items", list}};

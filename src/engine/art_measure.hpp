@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/geometry.hpp"
-#include "engine/ui.hpp"
+#include "engine/text_request.hpp"
 
 // A text as the renderer rasterises it: an image of w x h pixels with a dark outline image
 // `border` pixels larger on every side, and where their glyphs put ink.
@@ -12,6 +12,7 @@ struct TextImage {
     int border = 0;
     Rect ink;          // pixels the fill's glyphs touch, in the fill image
     Rect outline_ink;  // pixels the outline touches, in the fill image's coordinates
+    TextFit fit;       // how it was fitted into its box
 };
 
 // What the art looks like, measured with the very fonts and images the renderer draws, so that
@@ -19,13 +20,16 @@ struct TextImage {
 class ArtMeasure {
   public:
     virtual ~ArtMeasure() = default;
-    // A text at `px` pixels, wrapped at `wrap_px` (0: no wrapping); nullptr when nothing renders.
-    virtual const TextImage* text(const std::string& str, int px, int wrap_px, TextAlign align) = 0;
-    // A sprite's image, by the file its catalog entry names: its size in pixels and the largest
-    // rectangle of fully opaque pixels in it (empty when it has none).
+    // A text fitted into its box; nullptr when nothing renders.
+    virtual const TextImage* text(const TextRequest& request) = 0;
+    // A sprite's image, by the file its catalog entry names: its size in pixels, the largest
+    // rectangle of fully opaque pixels in it (empty when it has none) and the bounds of what
+    // shows of it (pixels at least half opaque), which a sprite with a soft glow or a shadow
+    // draws inside its rect.
     struct SpriteShape {
         Vec2 size;
         Rect opaque;
+        Rect visible;
     };
     virtual SpriteShape sprite(const std::string& file) = 0;
 };

@@ -60,21 +60,28 @@ float sliceAt(float u, const float (&stops)[4], const float (&edges)[4]) {
     return edges[i] + t * (edges[i + 1] - edges[i]);
 }
 
-Rect opaqueOf(const DrawItem& item, const SpriteCatalog& sprites, ArtMeasure& art) {
-    if (item.kind != DrawKind::Sprite || item.color().a < FULL || !item.world.axisAligned())
-        return {};
+// Where a rect of the sprite's image (in its pixels, y down) lands on the screen.
+Rect onScreen(const DrawItem& item, const ArtMeasure::SpriteShape& shape, const Rect& part) {
+    if (part.empty() || shape.size.x <= 0 || shape.size.y <= 0) return {};
+    SliceGrid g = sliceGrid(item.size, item.image ? item.image->slice : 0, shape.size);
+    float sx = shape.size.x, sy = shape.size.y;
+    LocalQuad q{sliceAt(part.x / sx, g.us, g.xs), sliceAt(part.bottom() / sy, g.vs, g.ys),
+                sliceAt(part.right() / sx, g.us, g.xs), sliceAt(part.y / sy, g.vs, g.ys)};
+    return boundsOf(item.world, q);
+}
+
+void spriteParts(const DrawItem& item, const SpriteCatalog& sprites, ArtMeasure& art,
+                 DrawBounds& out) {
+    out.visible = out.rect;
     const SpriteCatalog::Entry* entry = sprites.find(std::string(item.sprite));
-    if (!entry) return {};
+    if (!entry) return;
     ArtMeasure::SpriteShape shape = art.sprite(entry->file);
+    if (!shape.visible.empty()) out.visible = onScreen(item, shape, shape.visible);
+    if (item.color().a < FULL || !item.world.axisAligned()) return;
     // Linear filtering blends the core's edge with the pixels around it.
     Rect core = shape.opaque;
     core = {core.x + 1, core.y + 1, core.w - 2, core.h - 2};
-    if (core.empty() || shape.size.x <= 0 || shape.size.y <= 0) return {};
-    SliceGrid g = sliceGrid(item.size, item.image ? item.image->slice : 0, shape.size);
-    float sx = shape.size.x, sy = shape.size.y;
-    LocalQuad q{sliceAt(core.x / sx, g.us, g.xs), sliceAt(core.bottom() / sy, g.vs, g.ys),
-                sliceAt(core.right() / sx, g.us, g.xs), sliceAt(core.y / sy, g.vs, g.ys)};
-    return boundsOf(item.world, q);
+    out.opaque = onScreen(item, shape, core);
 }
 
 Rect fillPart(const DrawItem& item) {
@@ -104,13 +111,13 @@ Rect fillPart(const DrawItem& item) {
     return box;
 }
 
-Rect textInk(const DrawItem& item, ArtMeasure& art) {
+Rect textInk(const DrawItem& item, ArtMeasure& art, DrawBounds& out) {
     const Text& t = *item.text;
     float unit = item.world.uniformScale();
-    int px = static_cast<int>(std::lround(t.font_size * unit));
-    int wrap = item.size.x > 0 ? static_cast<int>(item.size.x * unit) : 0;
-    const TextImage* img = unit > 0.01f ? art.text(t.str, px, wrap, t.align) : nullptr;
+    out.visible = boundsOf(item.world, centred(item.size));
+    const TextImage* img = unit > 0.01f ? art.text(textRequest(t, item.size, unit)) : nullptr;
     if (!img) return {};
+    out.fit = &img->fit;
     Rect ink = t.outline ? img->ink.unite(img->outline_ink) : img->ink;
     if (ink.empty()) return {};
     LocalQuad q = textQuad(t, item.size.x * unit, img->w, img->h);
@@ -126,14 +133,14 @@ DrawBounds drawBounds(const DrawItem& item, const SpriteCatalog& sprites, ArtMea
     switch (item.kind) {
         case DrawKind::Sprite:
             out.rect = boundsOf(item.world, centred(item.size));
-            out.opaque = opaqueOf(item, sprites, art);
+            spriteParts(item, sprites, art, out);
             break;
         case DrawKind::Fill:
             out.rect = boundsOf(item.world, centred(item.size));
             if (item.image->fill < 1) out.clip = fillPart(item);
             break;
         case DrawKind::Text:
-            out.rect = textInk(item, art);
+            out.rect = textInk(item, art, out);
             break;
         case DrawKind::Effect: {
             BoundsCanvas canvas;

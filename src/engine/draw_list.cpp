@@ -1,6 +1,7 @@
 #include "engine/draw_list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/node.hpp"
 #include "engine/sprite_catalog.hpp"
@@ -170,6 +171,21 @@ SliceGrid sliceGrid(Vec2 size, int slice, Vec2 texture_px) {
     float bv = std::min(0.5f, slice / texture_px.y);
     return {
         {x0, x0 + b, x1 - b, x1}, {0, bu, 1 - bu, 1}, {y1, y1 - b, y0 + b, y0}, {0, bv, 1 - bv, 1}};
+}
+
+TextRequest textRequest(const Text& t, Vec2 box, float unit) {
+    auto pixels = [unit](float v) { return static_cast<int>(std::lround(v * unit)); };
+    TextRequest r{t.str,
+                  pixels(static_cast<float>(t.font_size)),
+                  pixels(static_cast<float>(t.min_size)),
+                  0,
+                  0,
+                  t.align};
+    if (box.x > 0) {
+        r.box_w = static_cast<int>(box.x * unit);
+        r.box_h = static_cast<int>(box.y * unit);
+    }
+    return r;
 }
 
 LocalQuad textQuad(const Text& t, float box_px, int w, int h) {

@@ -5,6 +5,7 @@
 
 #include "engine/clip_effects.hpp"
 #include "engine/geometry.hpp"
+#include "engine/text_request.hpp"
 #include "engine/ui.hpp"
 
 class Node;
@@ -71,6 +72,10 @@ struct SliceGrid {
     float ys[4], vs[4];
 };
 SliceGrid sliceGrid(Vec2 size, int slice, Vec2 texture_px);
+
+// What is rasterised for a text drawn in a box of `box` design units, at `unit` output pixels a
+// unit.
+TextRequest textRequest(const Text& t, Vec2 box, float unit);
 
 // Where a text's image of w x h pixels lies in its node's frame scaled to those pixels: centred
 // on the node, or against the edge of a box `box_px` wide for left and right alignment.

@@ -1,14 +1,21 @@
 #include "engine/input.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "engine/engine.hpp"
 
+Vec2 touchSize(const Node& n) {
+    if (!n.button) return n.size;
+    return {std::max(n.size.x, n.button->touch.x), std::max(n.size.y, n.button->touch.y)};
+}
+
 bool rectContains(const Node& n, Vec2 p) {
     Vec2 c = n.worldPos();
     Vec2 s = n.worldScale();
-    float hw = std::fabs(n.size.x * s.x) / 2, hh = std::fabs(n.size.y * s.y) / 2;
+    Vec2 area = touchSize(n);
+    float hw = std::fabs(area.x * s.x) / 2, hh = std::fabs(area.y * s.y) / 2;
     return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
 }
 

@@ -63,5 +63,7 @@ class Input {
     bool target_inside_ = false;
 };
 
-// Whether a scene point lies in a node's UI rect (its size, scaled, centred on it).
+// The area of a node that takes touches: its rect, grown to a button's touch area.
+Vec2 touchSize(const Node& n);
+// Whether a scene point lies in a node's touch area (scaled, centred on it).
 bool rectContains(const Node& n, Vec2 scene_point);

@@ -21,16 +21,21 @@ struct Image {
 
 enum class TextAlign { Left, Center, Right };
 
+// A text fills its node's rect (its box): one that does not fit shrinks down to `min_size`,
+// then ends with an ellipsis.
 struct Text {
+    static constexpr int READABLE_SIZE = 20;  // about 12 pt on a phone
     std::string str;
     Color color;
     int font_size = 28;
+    int min_size = READABLE_SIZE;
     TextAlign align = TextAlign::Center;
     bool outline = true;
 };
 
 struct Button {
     bool interactable = true;
+    Vec2 touch;  // the touch area, centred on the node, where it is larger than the node's rect
     std::function<void()> on_click;
     bool pressed = false;  // held down right now (drawn darker)
 };

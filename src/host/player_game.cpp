@@ -202,5 +202,8 @@ void PlayerGame::frame(double real_seconds) {
         owed_ -= watched_->nextSeconds();
         watched_->step();
     }
-    if (watched_->finished() && (end_shown_ += real_seconds) > END_SECONDS) startGame(back_);
+    if (!watched_->finished()) return;
+    // The flight's results arrive as they did, then the player's game is back.
+    watched_->host().frame(real_seconds);
+    if ((end_shown_ += real_seconds) > END_SECONDS) startGame(back_);
 }

@@ -57,6 +57,8 @@ async function watchToTheEnd(page) {
   await requestOk(page, { op: 'frames', n: 2 });
   assert.ok((await shown(page)).includes('ui_game'), 'the watched flight did not start');
   assert.ok(await runUntil(page, onResults(page)), 'the watched flight never ended');
+  // The distance counts up as the results arrive.
+  await requestOk(page, { op: 'seconds', s: 1.5 });
   return {
     distance: await field(page, 'App.result_distance'),
     gold: await field(page, 'App.result_gold'),
@@ -87,13 +89,11 @@ describe('flights watched again in the browser', { skip }, () => {
     await tapDrawn(page, 'root/ui_game/btn_pause');
     await tapDrawn(page, 'root/ui_game/pause_layer/btn_quit');
     assert.ok(await onResults(page)(), 'the flight did not reach its results');
-    const flown = {
-      distance: await field(page, 'App.result_distance'),
-      text: await text(page, 'App.ui_result/txt_distance'),
-    };
+    const flown = { distance: await field(page, 'App.result_distance') };
     assert.ok(flown.distance > 0);
     assert.ok(await runUntil(page, async () =>
       (await requestOk(page, { op: 'node', path: 'App.ui_result/btn_watch' })).visible, 10));
+    flown.text = await text(page, 'App.ui_result/txt_distance');
 
     await tapDrawn(page, 'root/ui_result/btn_watch');
     const watched = await watchToTheEnd(page);

@@ -34,7 +34,7 @@ WORDS = {
     "开启": "On",
     "关闭": "Off",
     "出战": "Fly",
-    "起飞冲刺": "Sprint",
+    "起飞冲刺": "Take-off",
     "飞行结束": "Flight Over",
 }
 

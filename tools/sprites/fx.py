@@ -116,9 +116,12 @@ def _hit_frame(c):
     c.add(shape(round_rect_d(3, 3, w - 6, h - 6, 24), "none", sw=5, stroke="#ff5a5a", stroke_opacity=0.7))
 
 
+# Acid green, a colour no enemy wears, in a dark ring and a light rim, so a shot reads over the
+# magenta enemies, the boss and the sea alike.
 def _enemy_bullet(c):
-    c.add(glow(c, 18, 18, 18, "#ff2a8a", 0.9))
-    c.add(disc(18, 18, 10, c.radial([(0, "#ffffff"), (0.45, "#ffb0d8"), (1, "#e8105a")]), sw=2))
+    c.add(glow(c, 18, 18, 18, "#c8ff2a", 0.7))
+    c.add(disc(18, 18, 13, "none", sw=2, stroke="#ffffff", opacity=0.9))
+    c.add(disc(18, 18, 11, c.radial([(0, "#ffffff"), (0.4, "#eaff9a"), (1, "#8ad800")]), sw=3))
     c.add(disc(15, 15, 3, "#ffffff", sw=0, opacity=0.9))
 
 
@@ -138,7 +141,7 @@ def _hp_bar(fill):
 
 def sprites():
     return [
-        sprite("fx/enemy_bullet", 36, 36, "Enemies", "Boss bullet: glowing red/magenta orb", _enemy_bullet),
+        sprite("fx/enemy_bullet", 36, 36, "Enemies", "Enemy bullet: an acid-green orb in a dark ring with a light rim", _enemy_bullet),
         _hp_bar(False),
         _hp_bar(True),
         sprite("fx/meteor", 130, 220, FX, "Flaming meteor falling down, flame trail above", _meteor),

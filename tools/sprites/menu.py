@@ -31,11 +31,11 @@ def _free_gold(ready):
                   f"Free gold button, {state}: chest and play-video badge, room for texts on the right", draw)
 
 
-def _toggle(path, label, pal, desc):
+def _toggle(path, pal, desc):
+    """The shop's mode toggle: the swap arrows on the left; the game draws its label beside them."""
     def draw(c):
         c.add(glossy_button(c, 2, 2, 146, 55, pal))
         c.add(icons.place(_swap(c), 30, 26, 30))
-        c.add(text(88, 25, label, 26, sw=4, room=100))
 
     return sprite(path, 150, 60, MENU, desc, draw)
 
@@ -56,15 +56,14 @@ def _sound(on):
                   "Sound button, speaker on" if on else "Sound button, speaker muted", draw)
 
 
-def _setting(n, label, active, desc):
-    pal = (GREEN if label == "开启" else ORANGE) if active else DIM
+def _setting(n, on, active, desc):
+    """A sound switch button, its check mark when selected; the game draws its label."""
+    pal = (GREEN if on else ORANGE) if active else DIM
 
     def draw(c):
         c.add(glossy_button(c, 2, 2, 176, 65, pal))
         if active:
             c.add(shape("M26,30 L36,40 L54,20", "none", sw=6, stroke="#ffffff", stroke_linecap="round"))
-        c.add(text(104 if active else 90, 29, label, 30, fill="#ffffff" if active else "#d8dce4",
-                   sw=5 if active else 4))
 
     return sprite(f"menu/set{n}", 180, 70, MENU, desc, draw)
 
@@ -100,19 +99,19 @@ def sprites():
     return [
         _free_gold(True),
         _free_gold(False),
-        _toggle("menu/btn_item_sell", "出售", PURPLE, "Shop mode toggle reading \u201c出售\u201d (switch to sell)"),
-        _toggle("menu/btn_item_buy", "购买", BLUE, "Shop mode toggle reading \u201c购买\u201d (switch to buy)"),
-        label_button("menu/btn_sell", MENU, "Red \u201c出售\u201d (sell) action button", 150, 60, RED, "出售"),
+        _toggle("menu/btn_item_sell", PURPLE, "Shop mode toggle to selling (the game draws its label)"),
+        _toggle("menu/btn_item_buy", BLUE, "Shop mode toggle to buying (the game draws its label)"),
+        label_button("menu/btn_sell", MENU, "Red sell action button (the game draws its label)", 150, 60, RED),
         _sound(True),
         _sound(False),
         sprite("menu/gold_icon_shop", 40, 40, MENU, "Gold coin icon",
                lambda c: c.add(icons.place(icons.coin(c), 20, 20, 38))),
         sprite("menu/demond_icon_shop", 40, 40, MENU, "Diamond icon",
                lambda c: c.add(icons.place(icons.diamond(c), 20, 20, 38))),
-        _setting(3, "开启", True, "Sound on, selected look \u201c开启\u201d"),
-        _setting(4, "关闭", True, "Sound off, selected look \u201c关闭\u201d"),
-        _setting(5, "开启", False, "Sound on, not selected \u201c开启\u201d"),
-        _setting(6, "关闭", False, "Sound off, not selected \u201c关闭\u201d"),
+        _setting(3, True, True, "Sound on, selected look (the game draws its label)"),
+        _setting(4, False, True, "Sound off, selected look (the game draws its label)"),
+        _setting(5, True, False, "Sound on, not selected (the game draws its label)"),
+        _setting(6, False, False, "Sound off, not selected (the game draws its label)"),
         _card_icon("menu/icon_item0", "Item card: sprint item (rocket)", lambda c: [_rocket(c)]),
         _card_icon("menu/icon_item1", "Item card: bomb", lambda c: [icons.place(icons.bomb(c), 60, 60, 80)]),
         _card_icon("menu/icon_item2", "Item card: start sprint (rocket with a start flag)",

@@ -179,9 +179,9 @@ def _head_sprite(n, p):
 def _name_sprite(n, p):
     def draw(c):
         c.add(shape("M6,48 C40,36 160,34 214,42 C180,56 60,60 6,48 Z", p.theme[1], sw=0, opacity=0.7))
-        c.add(gloss_text(c, 110, 32, p.name, 56, pal=p.title, sw=7, room=190))
 
-    return sprite(f"jsy/txt_jsy{n}", 220, 70, "Pilots", f"Pilot {n} name \u201c{p.name}\u201d", draw)
+    return sprite(f"jsy/txt_jsy{n}", 220, 70, "Pilots", f"Pilot {n} ({p.name}) name swoosh (the game draws the name)",
+                  draw)
 
 
 def _seat(path, desc, motif, colour):

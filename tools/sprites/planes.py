@@ -240,12 +240,14 @@ def _pip(full):
                   "Full hit-point pip (charged cell)" if full else "Empty hit-point pip", draw)
 
 
-def label_button(path, grp, desc, w, h, pal, label, size=None):
-    """A glossy button with its label drawn in (used by plane, menu and ui sprites)."""
+def label_button(path, grp, desc, w, h, pal, label=None, size=None):
+    """A glossy button, with its label drawn in when given (used by plane, menu and ui sprites);
+    a button the game labels itself is drawn bare."""
 
     def draw(c):
         c.add(glossy_button(c, 2, 2, w - 4, h - 5, pal))
-        c.add(text(w / 2, h * 0.43, label, size or h * 0.46, sw=max(3, h * 0.07), room=w - 24))
+        if label:
+            c.add(text(w / 2, h * 0.43, label, size or h * 0.46, sw=max(3, h * 0.07), room=w - 24))
 
     return sprite(path, w, h, grp, desc, draw)
 
@@ -255,8 +257,8 @@ def sprites():
     for k in range(5):
         out += [_body(k), _big(k), _icon(k), _name_plate(k), _skill(k)]
     out += [_pip(False), _pip(True)]
-    out.append(label_button("plane/btn_buy_role", "Planes", "Green \u201c购买\u201d (buy) button", 150, 60, GREEN,
-                            "购买"))
-    out.append(label_button("plane/btn_buy_powerup", "Planes", "Orange \u201c升级\u201d (power up) button", 150, 60,
-                            ORANGE, "升级"))
+    out.append(label_button("plane/btn_buy_role", "Planes", "Green buy button (the game draws its label)", 150, 60,
+                            GREEN))
+    out.append(label_button("plane/btn_buy_powerup", "Planes",
+                            "Orange power-up button (the game draws its label)", 150, 60, ORANGE))
     return out

@@ -148,7 +148,6 @@ def _select_frame(c):
 
 def _fight_mark(c):
     c.add(shape("M2,6 H58 L50,20 L58,34 H2 Z", c.linear([(0, "#ffb0a0"), (0.5, RED[1]), (1, RED[2])]), sw=2.5))
-    c.add(text(27, 19, "出战", 19, sw=3, room=46))
 
 
 def _max_mark(c):
@@ -169,8 +168,8 @@ def _new_badge(c):
     c.add(text(32, 14, "NEW", 11, sw=2, font=LATIN_FONT))
 
 
-def _menu_big(label, motif, pal, w, h, size):
-    """A big menu button: an icon in a round badge on the left, the label beside it."""
+def _menu_big(motif, pal, w, h):
+    """A big menu button: an icon in a round badge on the left, room for the label beside it."""
 
     def draw(c):
         big = w > 300
@@ -184,11 +183,7 @@ def _menu_big(label, motif, pal, w, h, size):
         c.add(disc(badge + 8, h / 2, badge, c.radial([(0, "#2f5fa8"), (1, "#0b1733")]), sw=3))
         c.add(disc(badge + 8, h / 2, badge - 4, "none", sw=2, stroke=pal[0], stroke_opacity=0.8))
         c.add(icons.place(motif(c), badge + 8, h / 2, badge * 1.5))
-        x = (2 * badge + 16 + w - 10) / 2
-        room = w - 2 * badge - 40
-        c.add(text(x, h * 0.45, label, size, fill="#ffffff", stroke=pal[2], sw=size * 0.2, room=room))
-        c.add(text(x, h * 0.45, label, size, fill=c.linear([(0, "#ffffff"), (1, "#fff2c8" if big else "#e0f4ff")]),
-                   stroke=OUTLINE, sw=size * 0.09, room=room))
+        # The label, drawn by the game, takes the room right of the badge.
 
     return draw
 
@@ -352,16 +347,16 @@ def sprites():
         S("ui/star", 40, 40, UI, "Gold star", lambda c: c.add(icons.place(icons.star(c), 20, 20, 38))),
         S("ui/lock", 60, 70, UI, "Padlock", lambda c: c.add(icons.place(icons.padlock(c), 30, 36, 66))),
         S("ui/select_frame", 120, 120, UI, "Glowing gold selection frame", _select_frame),
-        S("ui/fight_mark", 60, 40, UI, "\u201c出战\u201d (fighting) ribbon", _fight_mark),
+        S("ui/fight_mark", 60, 40, UI, "The flying plane's ribbon (the game draws its word)", _fight_mark),
         S("ui/max_mark", 120, 60, UI, "\u201cMAX\u201d stamp", _max_mark),
         S("ui/new_badge", 50, 30, UI, "Red \u201cNEW\u201d dot badge", _new_badge),
         S("ui/red_dot", 28, 28, UI, "Red dot: something waits behind a button", _red_dot),
-        S("ui/menu_hangar", 260, 110, UI, "Menu button \u201c机库\u201d (hangar) with a jet",
-          _menu_big("机库", lambda c: icons.jet(c), BLUE, 260, 110, 40)),
-        S("ui/menu_pilot", 260, 110, UI, "Menu button \u201c驾驶员\u201d (pilots) with a helmet",
-          _menu_big("驾驶员", icons.helmet, ("#c8f0ff", "#2aa8c8", "#0a4f7a"), 260, 110, 36)),
-        S("ui/menu_start", 320, 130, UI, "Big \u201c开始游戏\u201d (start) button",
-          _menu_big("开始游戏", lambda c: icons.jet(c, ORANGE), GOLD, 320, 130, 42)),
+        S("ui/menu_hangar", 260, 110, UI, "Menu button to the hangar with a jet (the game draws its label)",
+          _menu_big(lambda c: icons.jet(c), BLUE, 260, 110)),
+        S("ui/menu_pilot", 260, 110, UI, "Menu button to the pilots with a helmet (the game draws its label)",
+          _menu_big(icons.helmet, ("#c8f0ff", "#2aa8c8", "#0a4f7a"), 260, 110)),
+        S("ui/menu_start", 320, 130, UI, "Big start button with a jet (the game draws its label)",
+          _menu_big(lambda c: icons.jet(c, ORANGE), GOLD, 320, 130)),
         S("ui/menu_set", 90, 90, UI, "Settings button (gear)", _round(icons.gear, NAVY, 90, 0.62)),
         S("ui/menu_locked", 120, 120, UI, "Greyed round button with a padlock (feature not open)", _locked),
         S("ui/menu_rank", 120, 120, UI, "Feature icon: ranking (trophy)", _feature(icons.trophy)),
@@ -371,9 +366,8 @@ def sprites():
           _hud_round(lambda c, s: [icons.place(icons.rocket(c), s / 2, s / 2, s * 0.62)], ORANGE, 110)),
         S("ui/btn_item1", 110, 110, UI, "Flight HUD: bomb button",
           _hud_round(lambda c, s: [icons.place(icons.bomb(c), s / 2, s / 2, s * 0.6)], RED, 110)),
-        S("ui/btn_start", 130, 130, UI, "Flight HUD: start sprint button \u201c起飞冲刺\u201d",
-          _hud_round(lambda c, s: [icons.place(icons.rocket(c), s / 2, s * 0.3, s * 0.36)], ORANGE, 130, "起飞冲刺",
-                     label_y=0.6, label_size=0.13)),
+        S("ui/btn_start", 130, 130, UI, "Flight HUD: take-off sprint button (the game draws its label)",
+          _hud_round(lambda c, s: [icons.place(icons.rocket(c), s / 2, s * 0.3, s * 0.36)], ORANGE, 130)),
         S("ui/btn_relay0", 150, 150, UI, "Flight HUD: relay to a random plane (\u201c?\u201d)",
           _hud_round(_relay(icons.question, BLUE), BLUE, 150)),
         S("ui/btn_relay1", 150, 150, UI, "Flight HUD: relay to the strongest plane (crown)",

@@ -89,6 +89,7 @@ ENTRIES = [
     _effect("enemy_bomb", "as_enemy_bomb", "Wave leader explodes: a bigger blast with sparkle"),
     _effect("box_dead", "as_box_dead", "Box enemy destroyed: a crate breaking, coins scattering"),
     _effect("click", "UI buttons", "Button press: a soft click"),
+    _effect("count_tick", "results", "The distance and gold counting up on the results: a light tick"),
     _effect("star_up", "pilot screen", "Pilot star-up fanfare"),
     _effect("reward", "reward panels", "Reward received (gold or diamonds) fanfare"),
     _effect("new_best", "as_new_best", "A record beaten on the results screen: a rising flourish"),

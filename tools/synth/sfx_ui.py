@@ -1,4 +1,4 @@
-"""Menu sounds: the button click, the two reward fanfares and the new-record flourish."""
+"""Menu sounds: the button click, the results' counting tick, the two reward fanfares and the new-record flourish."""
 
 import random
 
@@ -13,6 +13,11 @@ def click():
     tick = fx.mul(osc.sine(osc.sweep(n, 1800.0, 900.0), n), osc.decay(n, 0.012, attack=0.001))
     tap = fx.lowpass(osc.noise(n, random.Random(401)), 2500.0)
     return fx.mix((tick, 1.0), (fx.mul(tap, osc.decay(n, 0.004, attack=0.0005)), 0.4))
+
+
+def count_tick():
+    n = samples(0.05)
+    return fx.mul(osc.sine(osc.sweep(n, 2600.0, 2200.0), n), osc.decay(n, 0.008, attack=0.0005))
 
 
 def star_up():
@@ -45,6 +50,7 @@ def new_best():
 
 SOUNDS = {
     "click": click,
+    "count_tick": count_tick,
     "star_up": star_up,
     "reward": reward,
     "new_best": new_best,

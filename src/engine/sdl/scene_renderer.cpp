@@ -181,9 +181,7 @@ void SceneRenderer::text(const View& view, const Text& t, Vec2 box_size, const A
     if (t.str.empty() || unit <= 0.01f) return;
     SDL_Color fill = toSdl(shade(t.color, alpha, tint));
     if (fill.a == 0) return;
-    int px = static_cast<int>(std::lround(t.font_size * unit));
-    int wrap = box_size.x > 0 ? static_cast<int>(box_size.x * unit) : 0;
-    const TextCache::Rendered* r = texts_.get(t.str, px, wrap, t.align, batch_);
+    const TextCache::Rendered* r = texts_.get(textRequest(t, box_size, unit), batch_);
     if (!r) return;
     // Local units of the rendered lines, placed in the node's box by the alignment.
     Affine local = m * Affine::node({}, 0, {1 / unit, 1 / unit});

@@ -57,15 +57,14 @@ void TextCache::evictOlderThan(long long frames) {
     }
 }
 
-const TextCache::Rendered* TextCache::get(const std::string& str, int px, int wrap_px,
-                                          TextAlign align, Batch& pending) {
-    if (str.empty() || px <= 0) return nullptr;
-    Key key{str, px, wrap_px, static_cast<int>(align)};
+const TextCache::Rendered* TextCache::get(const TextRequest& request, Batch& pending) {
+    if (request.str.empty() || request.px <= 0) return nullptr;
+    const Key& key = request;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.used = frame_;
         return it->second.w > 0 ? &it->second : nullptr;
     }
-    TextRaster::Images images = raster_.render(str, px, wrap_px, align);
+    TextRaster::Images images = raster_.render(request);
     Rendered r;
     r.used = frame_;
     if (images.fill) {

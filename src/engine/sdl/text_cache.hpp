@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 
 #include "engine/sdl/shelf_packer.hpp"
 #include "engine/sdl_art/cjk_font.hpp"
@@ -12,7 +11,7 @@
 
 class Batch;
 
-// Texts rendered once per (string, pixel size, wrap width, alignment) and kept on one atlas
+// Texts rendered once per request (string, pixel sizes, box, alignment) and kept on one atlas
 // page while they are drawn: a white fill and a dark outline, tinted and faded at draw time.
 // Only the pixels a text inks are kept. The page is made with the cache, so texts that change
 // in a flight (the distance, the gold) make no texture.
@@ -38,8 +37,7 @@ class TextCache {
 
     // nullptr when the text cannot be rendered (empty, or the font fails). A text new to the
     // page is written to it, so `pending` is sent first.
-    const Rendered* get(const std::string& str, int px, int wrap_px, TextAlign align,
-                        Batch& pending);
+    const Rendered* get(const TextRequest& request, Batch& pending);
     SDL_Texture* page() const { return page_; }
     float pageSize() const { return static_cast<float>(PAGE); }
     // Frees texts not drawn for a while; called once a frame.
@@ -47,7 +45,7 @@ class TextCache {
 
   private:
     static constexpr int PAGE = 2048;
-    using Key = std::tuple<std::string, int, int, int>;
+    using Key = TextRequest;
 
     bool store(SDL_Surface* image, Part& part);
     void release(const Rendered& r);

@@ -11,13 +11,13 @@ static Rect toRect(const SDL_Rect& r) {
 SdlArtMeasure::SdlArtMeasure(std::string sprites_dir)
     : sprites_dir_(std::move(sprites_dir)), raster_(findCjkFont()) {}
 
-const TextImage* SdlArtMeasure::text(const std::string& str, int px, int wrap_px, TextAlign align) {
-    auto key = std::make_tuple(str, px, wrap_px, static_cast<int>(align));
-    if (auto it = texts_.find(key); it != texts_.end())
+const TextImage* SdlArtMeasure::text(const TextRequest& request) {
+    if (auto it = texts_.find(request); it != texts_.end())
         return it->second.w > 0 ? &it->second : nullptr;
-    TextImage& m = texts_[key];
-    TextRaster::Images images = raster_.render(str, px, wrap_px, align);
+    TextImage& m = texts_[request];
+    TextRaster::Images images = raster_.render(request);
     if (images.fill) {
+        m.fit = images.fit;
         m.w = images.fill->w;
         m.h = images.fill->h;
         m.border = images.border;
@@ -43,6 +43,7 @@ ArtMeasure::SpriteShape SdlArtMeasure::sprite(const std::string& file) {
     if (SDL_Surface* s = loadImage(sprites_dir_ + "/" + file, error)) {
         shape.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
         shape.opaque = toRect(opaqueCore(s));
+        shape.visible = toRect(visibleBounds(s));
         SDL_FreeSurface(s);
     }
     return shape;

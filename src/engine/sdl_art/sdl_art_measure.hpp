@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 
 #include "engine/art_measure.hpp"
 #include "engine/sdl_art/text_raster.hpp"
@@ -14,12 +13,12 @@ class SdlArtMeasure : public ArtMeasure {
     // Throws std::runtime_error when the font is missing.
     explicit SdlArtMeasure(std::string sprites_dir);
 
-    const TextImage* text(const std::string& str, int px, int wrap_px, TextAlign align) override;
+    const TextImage* text(const TextRequest& request) override;
     SpriteShape sprite(const std::string& file) override;
 
   private:
     std::string sprites_dir_;
     TextRaster raster_;
-    std::map<std::tuple<std::string, int, int, int>, TextImage> texts_;
+    std::map<TextRequest, TextImage> texts_;
     std::map<std::string, SpriteShape> sprites_;
 };

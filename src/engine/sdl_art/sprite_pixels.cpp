@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/files.hpp"
@@ -51,4 +52,27 @@ SDL_Rect opaqueCore(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return best;
+}
+
+SDL_Rect visibleBounds(SDL_Surface* s) {
+    SDL_Rect box{0, 0, 0, 0};
+    if (!s || s->format->BytesPerPixel != 4) return box;
+    const Uint32 amask = s->format->Amask;
+    const int shift = s->format->Ashift;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (((row[x] & amask) >> shift) < 128) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (x1 >= 0) box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return box;
 }

@@ -10,3 +10,6 @@ SDL_Surface* loadImage(const std::string& file, std::string& error);
 
 // The largest rectangle of fully opaque pixels of a 32-bit surface; empty when it has none.
 SDL_Rect opaqueCore(SDL_Surface* s);
+
+// The bounds of the pixels at least half opaque of a 32-bit surface; empty when it has none.
+SDL_Rect visibleBounds(SDL_Surface* s);

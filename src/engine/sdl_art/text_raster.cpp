@@ -21,17 +21,20 @@ TTF_Font* TextRaster::font(int px, int outline) {
     return f;
 }
 
-static SDL_Surface* renderWith(TTF_Font* f, const std::string& str, int wrap_px) {
+// The lines are broken already: wrapping only at their newlines.
+static SDL_Surface* renderWith(TTF_Font* f, const std::string& str) {
     if (!f) return nullptr;
-    return TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
-                                          static_cast<Uint32>(std::max(0, wrap_px)));
+    return TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255}, 0);
 }
 
-TextRaster::Images TextRaster::render(const std::string& str, int px, int wrap_px,
-                                      TextAlign align) {
+TextRaster::Images TextRaster::render(const TextRequest& request) {
     Images out;
-    if (str.empty() || px <= 0) return out;
-    px = std::min(px, 256);
+    if (request.str.empty() || request.px <= 0) return out;
+    TextRequest capped = request;
+    capped.px = std::min(request.px, 256);
+    out.fit = fitText(capped, [this](int size) { return font(size, 0); });
+    int px = out.fit.px;
+    TextAlign align = request.align;
     static const int WRAP_ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};
     out.border = std::max(1, px / 12);
@@ -39,8 +42,8 @@ TextRaster::Images TextRaster::render(const std::string& str, int px, int wrap_p
     TTF_Font* edge = font(px, out.border);
     for (TTF_Font* f : {fill, edge})
         if (f) TTF_SetFontWrappedAlign(f, WRAP_ALIGN[static_cast<int>(align)]);
-    out.fill = renderWith(fill, str, wrap_px);
-    if (out.fill) out.outline = renderWith(edge, str, wrap_px > 0 ? wrap_px + 2 * out.border : 0);
+    out.fill = renderWith(fill, out.fit.shown);
+    if (out.fill) out.outline = renderWith(edge, out.fit.shown);
     return out;
 }
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/ui.hpp"
+#include "engine/sdl_art/text_fit.hpp"
 
 // Texts rasterised with SDL_ttf as the game shows them: white glyphs, and the same glyphs
 // stroked `border` pixels wide for the dark outline under them. Needs no window.
@@ -16,6 +16,7 @@ class TextRaster {
         SDL_Surface* fill = nullptr;  // nullptr when the text renders nothing
         SDL_Surface* outline = nullptr;
         int border = 0;  // the outline image's extra pixels on each side
+        TextFit fit;     // the lines drawn and their size
     };
 
     explicit TextRaster(std::string font_file);
@@ -23,8 +24,9 @@ class TextRaster {
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
 
-    // The caller frees both surfaces. Sizes above 256 pixels are drawn at 256.
-    Images render(const std::string& str, int px, int wrap_px, TextAlign align);
+    // The text fitted into its box (fitText). The caller frees both surfaces. Sizes above 256
+    // pixels are drawn at 256.
+    Images render(const TextRequest& request);
 
   private:
     TTF_Font* font(int px, int outline);

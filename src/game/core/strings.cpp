@@ -69,6 +69,10 @@ std::string text(std::string_view key, const std::vector<std::string>& args) {
     return fill(current == Language::En ? e.en : e.zh, args);
 }
 
+std::string metres(int m) {
+    return text("common.metres", {std::to_string(m)});
+}
+
 std::string dataKey(TableId table, int row, int col) {
     for (const CellRule& rule : cells::RULES) {
         if (rule.table != table || row < rule.row0 || row > rule.row1) continue;

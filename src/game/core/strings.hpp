@@ -36,6 +36,9 @@ bool parse(std::string_view code, Language& out);
 // the table is a programming error.
 std::string text(std::string_view key, const std::vector<std::string>& args = {});
 
+// A distance with its unit, the same on the flight's counter, the results and the records.
+std::string metres(int m);
+
 // A text cell of a data table in the current language: the cell as the table has it in
 // Chinese; in English the table entry named after the cell (dataKey).
 std::string cell(TableId table, CellRow row, int col);

@@ -45,6 +45,7 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
         if (click_sound && App::is_sound == 1) click_sound->play();
         handler();
     });
+    n.button->touch = {FINGER, FINGER};
     if (!label.empty()) text(n, "label", label, {0, 0}, font_size, WHITE, n.size);
     return n;
 }
@@ -54,6 +55,16 @@ Node& button(Node& parent, const std::string& name, const std::string& sprite, V
     Node& n = button(parent, name, sprite, pos, std::move(on_click), std::string{}, size);
     text(n, "label", std::move(label), {0, 0}, font_size, WHITE, n.size);
     return n;
+}
+
+void relabel(Node& button, Say label) {
+    strings::say(*button.find("label"), std::move(label));
+}
+
+void placeLabel(Node& button, Vec2 at, Vec2 box) {
+    Node& label = *button.find("label");
+    label.pos = {at.x, at.y, 0};
+    label.size = box;
 }
 
 Node& veil(Node& parent, float alpha) {

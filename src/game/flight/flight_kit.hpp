@@ -24,3 +24,6 @@ inline constexpr uint32_t MAP = 1u << 9;
 void playSound(AudioSource* source);
 // The text of a UI text node, or of its child at `child` when given.
 void setText(Node* node, const std::string& str, const char* child = nullptr);
+// An item button's count: the number, and the button greyed with its count dimmed while it is
+// empty, so an item that cannot be used does not look live.
+void showItemCount(Node* count, int n);

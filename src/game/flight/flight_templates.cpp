@@ -70,6 +70,6 @@ void registerEnemyAndBulletTemplates() {
         ImgJsySoul& s = n.add<ImgJsySoul>();
         kit::image(n, "frame", "ui/soul_card", {0, 0});
         s.img_head = &kit::image(n, "img_head", "jsy/icon_jsy1", {0, 20}, {108, 108});
-        s.txt_name = &kit::text(n, "txt_name", "", {0, -58}, 19, kit::GOLD, {150, 30});
+        s.txt_name = &kit::text(n, "txt_name", "", {0, -58}, 20, kit::GOLD, {164, 30});
     });
 }

@@ -28,9 +28,10 @@ Node& animated(Node& parent, const std::string& name, const std::string& sprite,
 }
 
 // A dark pill behind a group of counters, so they read over whatever flies under them.
+// Opaque, so the counters read the same over the boss and over the sea.
 void backing(Node& s, const std::string& name, Vec2 pos, Vec2 size) {
-    constexpr int ROUNDED_ENDS = 33;
-    kit::image(s, name, "ui/tip_bg", pos, size).image->slice = ROUNDED_ENDS;
+    constexpr int RIM = 24;
+    kit::image(s, name, "ui/panel_small", pos, size).image->slice = RIM;
 }
 
 // A drained ring over a button: its radial fill shows the time left on the offer.
@@ -113,8 +114,10 @@ void buildControls(Node& s, UI_Game& c) {
     cooldown(*c.btn_skill, c);
     // Off to the side of the plane, so the thumb that lands under it to steer does not take the
     // offer by chance; the count sits at the foot of the button, inside the ring.
-    c.btn_start =
-        &kit::button(s, "btn_start", "ui/btn_start", {-220, -290}, [&c] { c.btnStart(); });
+    c.btn_start = &kit::button(
+        s, "btn_start", "ui/btn_start", {-220, -290}, [&c] { c.btnStart(); },
+        Say{"flight.take_off"}, {}, 20);
+    kit::placeLabel(*c.btn_start, {0, -13}, {112, 30});
     kit::text(*c.btn_start, "txt_num", "0", {0, -42}, 22, kit::WHITE, {60, 28});
     ring(*c.btn_start, "ui/ring_start", {160, 160});
 
@@ -155,7 +158,7 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& relive = kit::screen(s, "relive_layer");
     kit::veil(relive);
     kit::image(relive, "panel", "ui/panel", {0, 0}, {500, 380}).image->slice = 30;
-    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::GOLD);
+    kit::text(relive, "title", Say{"flight.relive_title"}, {0, 125}, 36, kit::TITLE);
     Node& pay = kit::button(relive, "btn_diamond", "ui/btn_blue", {-110, -20},
                             [&c] { c.btnRelive(1); }, "", {190, 80});
     kit::image(pay, "icon", "ui/icon_diamond", {-45, 0}, {36, 36});
@@ -163,23 +166,28 @@ void buildPanels(Node& s, UI_Game& c) {
     Node& video = kit::button(
         relive, "btn_video", "ui/btn_green", {110, -20}, [&c] { c.btnRelive(2); },
         Say{"common.watch_video"}, {190, 80}, 26);
-    kit::image(video, "badge", "ui/video_badge", {-80, 30});
+    // The badge sits on the corner, clear of the label, which keeps to the room beside it.
+    kit::image(video, "badge", "ui/video_badge", {-88, 34});
+    Node& label = *video.find("label");
+    label.pos = {14, -4, 0};
+    label.size = {150, 60};
     kit::button(relive, "btn_give_up", "ui/btn_grey", {0, -120}, [&c] { c.btnRelive(0); },
                 Say{"flight.give_up"}, {190, 70});
     c.relive_layer = &relive;
 
+    // One panel with one set of sound controls (the speaker and the two volumes under it),
+    // ending above the item buttons.
     Node& pause = kit::screen(s, "pause_layer");
     kit::veil(pause);
-    kit::image(pause, "panel", "ui/panel", {0, 0}, {480, 480}).image->slice = 30;
-    kit::text(pause, "title", Say{"flight.paused"}, {0, 180}, 40, kit::WHITE);
-    kit::button(pause, "btn_resume", "ui/btn_green", {0, 80}, [&c] { c.btnPause(3); },
+    kit::image(pause, "panel", "ui/panel", {0, 50}, {540, 600}).image->slice = 30;
+    kit::text(pause, "title", Say{"flight.paused"}, {0, 300}, 40, kit::TITLE);
+    kit::button(pause, "btn_resume", "ui/btn_green", {0, 200}, [&c] { c.btnPause(3); },
                 Say{"flight.resume"}, {220, 80});
-    kit::button(pause, "btn_quit", "ui/btn_red", {0, -30}, [&c] { c.btnPause(1); },
+    kit::button(pause, "btn_quit", "ui/btn_red", {0, 95}, [&c] { c.btnPause(1); },
                 Say{"flight.quit"}, {220, 80});
-    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -150}, [&c] { c.btnPause(2); });
-    kit::image(pause, "panel_volume", "ui/panel", {0, -370}, {540, 200}).image->slice = 30;
-    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -325});
-    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -415});
+    kit::button(pause, "btn_sound", "menu/btn_sound_on", {0, -10}, [&c] { c.btnPause(2); });
+    buildVolumeRow(pause, "row_music", VolumeRow::Channel::Music, {0, -105});
+    buildVolumeRow(pause, "row_effects", VolumeRow::Channel::Effects, {0, -185});
     c.pause_layer = &pause;
 }
 

@@ -74,13 +74,22 @@ void SpRole::stopBlinkLook() {
     sp_group->group->alpha = 1;
 }
 
+// The wreck takes the plane's place: the body and its flame go while it shows.
+void SpRole::showWreck(bool wrecked) {
+    img_dead->setShown(wrecked);
+    bool plane4 = sp_type == App::PLANE4;
+    img_plane->setShown(!wrecked && !plane4);
+    efx_plane4->setShown(!wrecked && plane4);
+    efx_fire->setShown(!wrecked && !plane4);
+}
+
 void SpRole::roleDead() {
-    img_dead->setShown(true);
+    showWreck(true);
     stopBlinkLook();
 }
 
 void SpRole::roleRelive() {
-    img_dead->setShown(false);
+    showWreck(false);
     stopBlinkLook();
 }
 

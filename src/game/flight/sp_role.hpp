@@ -34,5 +34,6 @@ class SpRole : public Component {
     void onTrigger(Node& other) override;
 
   private:
+    void showWreck(bool wrecked);
     void stopBlinkLook();
 };

@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/core/strings.hpp"
 #include "game/flight/flight_hints.hpp"
 #include "game/flight/flight_kit.hpp"
 #include "game/flight/hand_side.hpp"
@@ -89,8 +90,8 @@ void UI_Game::init() {
 
     game_item1_num = takeCarried(0, App::daoju_max_num[0]);
     game_item2_num = takeCarried(1, App::daoju_max_num[1]);
-    setText(txt_item1_num, std::to_string(game_item1_num));
-    setText(txt_item2_num, std::to_string(game_item2_num));
+    showItemCount(txt_item1_num, game_item1_num);
+    showItemCount(txt_item2_num, game_item2_num);
 
     if (FlightHints* hints = node().get<FlightHints>()) hints->begin();
     if (App::share()->as_menu) App::share()->as_menu->stop();
@@ -126,7 +127,7 @@ void UI_Game::initPlane() {
 }
 
 void UI_Game::dealUI() {
-    setText(txt_distance, std::to_string(role_move_distance));
+    setText(txt_distance, strings::metres(role_move_distance));
 }
 
 void UI_Game::dealBoxNum() {

@@ -109,12 +109,12 @@ void UI_Game::addEat(int index, float mx, float my) {
         case 1:
             if (eat) eat->scale = {100, 100, 0};
             game_item1_num += 1;
-            setText(txt_item1_num, std::to_string(game_item1_num));
+            showItemCount(txt_item1_num, game_item1_num);
             playSound(as_get_item);
             break;
         case 2:
             game_item2_num += 1;
-            setText(txt_item2_num, std::to_string(game_item2_num));
+            showItemCount(txt_item2_num, game_item2_num);
             playSound(as_get_item);
             break;
         case 3:
@@ -163,7 +163,7 @@ void UI_Game::btnItem(int index) {
         if (game_item1_num <= 0) return;
         game_item1_num -= 1;
         ++FlightTally::current().items;
-        setText(txt_item1_num, std::to_string(game_item1_num));
+        showItemCount(txt_item1_num, game_item1_num);
         cc_bs = 1;
         super_move(cc_dj_bs * ((App::daoju_power[0] * 50 + 5000) / 100), 5);
     } else if (index == 1) {
@@ -175,7 +175,7 @@ void UI_Game::dealZhaDan() {
     if (game_item2_num <= 0) return;
     game_item2_num -= 1;
     ++FlightTally::current().items;
-    setText(txt_item2_num, std::to_string(game_item2_num));
+    showItemCount(txt_item2_num, game_item2_num);
     dealZhaDanEx();
 }
 

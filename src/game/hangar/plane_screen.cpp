@@ -18,6 +18,7 @@ static void buildPlaneButtons(Node& s, UI_Plane& c) {
         bp.img_select = &kit::image(b, "img_select", "ui/select_frame", {0, 0}, {116, 116});
         bp.img_lock = &kit::image(b, "img_lock", "ui/lock", {0, 0}, {42, 49});
         bp.img_fight = &kit::image(b, "img_fight", "ui/fight_mark", {0, 44});
+        kit::text(*bp.img_fight, "txt", Say{"common.fly"}, {-3, 1}, 20, kit::WHITE, {48, 28});
         bp.img_ts = &kit::image(b, "img_ts", "ui/new_badge", {40, -40});
         c.btn_plane[i] = &b;
     }
@@ -71,7 +72,9 @@ static void buildActions(Node& s, UI_Plane& c) {
     c.btn_fight = &kit::button(s, "btn_fight", "ui/btn_blue", {220, -330}, [&c] { c.btnFight(); },
                                Say{"common.fly"}, {160, 64});
 
-    c.btn_buy = &kit::button(s, "btn_buy", "plane/btn_buy_role", {0, -410}, [&c] { c.btnBuy(); });
+    c.btn_buy = &kit::button(
+        s, "btn_buy", "plane/btn_buy_role", {0, -410}, [&c] { c.btnBuy(); }, Say{"common.buy"}, {},
+        28);
     c.btn_up = &kit::button(s, "btn_up", "ui/btn_green", {-120, -410}, [&c] { c.btnUp(0); },
                             Say{"hangar.level_up"}, {200, 72});
     c.btn_up10 = &kit::button(s, "btn_up10", "ui/btn_yellow", {120, -410}, [&c] { c.btnUp(1); },
@@ -99,7 +102,7 @@ static void buildSkillsPanel(Node& s, UI_Plane& c) {
     kit::text(name, "txt_level", "", {0, -60}, 24, kit::WHITE, {260, 34});
     kit::image(layer, "star", "ui/star", {-10, 170}, {30, 30});
     kit::text(layer, "txt_star", "", {30, 170}, 26, kit::GOLD, {60, 36});
-    kit::text(layer, "txt_no", Say{"common.none"}, {0, 60}, 30, kit::DIM_TEXT);
+    kit::text(layer, "txt_no", Say{"hangar.no_skills_yet"}, {0, 60}, 30, kit::DIM_TEXT);
     for (int i = 0; i < 4; ++i) {
         Node& line = kit::text(layer, "txt_skill" + std::to_string(i), "", {0, 90.f - 100.f * i},
                                26, kit::GOLD, {480, 36});
@@ -114,9 +117,11 @@ static void buildSkillsPanel(Node& s, UI_Plane& c) {
 Node& buildPlaneScreen(Node& root) {
     Node& s = kit::screen(root, "ui_plane");
     UI_Plane& c = s.add<UI_Plane>();
-    kit::button(s, "btn_back", "ui/btn_back", {-270, 520}, [&c] { c.btnBack(); }, {}, {70, 70});
-    c.txt_gold = kit::currency(s, "gold", 0, {-80, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {180, 520}, [&c] { c.btnMoney(1); }).find("txt");
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
     c.img_plane = &kit::image(s, "img_plane", "plane/role_big0_0", {0, 75}, {340, 340});
     c.btn_left = &kit::button(s, "btn_left", "ui/arrow_left", {-270, 75}, [&c] { c.btnLR(0); });
     c.btn_right = &kit::button(s, "btn_right", "ui/arrow_right", {270, 75}, [&c] { c.btnLR(1); });

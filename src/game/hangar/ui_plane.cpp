@@ -43,7 +43,10 @@ void UI_Plane::dealInfo() {
     img_name->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
     img_name->find("txt_info")->text->str =
         strings::cell(TableId::plane_data, cells::plane::desc, s);
-    img_name->find("txt_skill1")->text->str = App::getPlaneStr_name(s);
+    // A plane without skills says so in words rather than with a lone dash.
+    bool skills = App::plane_data.cell(cells::plane::skills, s) != "x";
+    img_name->find("txt_skill1")->text->str =
+        skills ? App::getPlaneStr_name(s) : strings::text("hangar.no_skills_yet");
 
     int pips = shownRow(cells::plane::hp);
     for (int j = 0; j < static_cast<int>(img_hp.size()); ++j) img_hp[j]->setShown(j < pips);
@@ -72,6 +75,8 @@ void UI_Plane::dealInfo() {
     txt_value[3]->text->str =
         strings::text("hangar.gold_bonus", {std::to_string(shownRow(cells::plane::gold_bonus))});
 
+    // A plane not bought yet shows its best power on top alone, not beside a level-1 figure.
+    txt_value[1]->setShown(App::plane_open[s] != 0);
     if (App::plane_open[s] != 0)
         dealOwned(attack);
     else

@@ -9,7 +9,7 @@ Node& buildGoldShop(Node& root) {
     UI_Gold& c = s.add<UI_Gold>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 760});
-    kit::text(s, "title", Say{"money.gold_shop"}, {0, 320}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"money.gold_shop"}, {0, 320}, 40, kit::TITLE);
     for (int i = 0; i < 3; ++i) {
         Node& card = kit::image(s, "offer" + std::to_string(i), "ui/card", {0, 170.f - i * 190.f},
                                 {500, 170});
@@ -29,7 +29,7 @@ Node& buildDiamondScreen(Node& root) {
     UI_Diamond& c = s.add<UI_Diamond>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 760});
-    kit::text(s, "title", Say{"money.free_diamonds"}, {0, 320}, 40, kit::CYAN);
+    kit::text(s, "title", Say{"money.free_diamonds"}, {0, 320}, 40, kit::TITLE);
     kit::text(s, "hint", Say{"money.diamond_hint"}, {0, 260}, 26, kit::DIM_TEXT, {480, 40});
     for (int t = 0; t < 4; ++t) {
         float x = (t % 2) * 240.f - 120.f, y = 120.f - (t / 2) * 210.f;
@@ -53,7 +53,7 @@ Node& buildFreeBox(Node& root) {
     UI_FreeBox& c = s.add<UI_FreeBox>();
     kit::veil(s, 0.7f);
     kit::image(s, "panel", "ui/panel", {0, 0}, {540, 640});
-    kit::text(s, "title", Say{"money.free_box"}, {0, 260}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"money.free_box"}, {0, 260}, 40, kit::TITLE);
     kit::image(s, "chest", "item/box", {0, 110}, {200, 175});
     kit::image(s, "icon", "ui/icon_gold", {-70, -40});
     c.txt_gold = &kit::text(s, "txt_gold", "", {30, -40}, 48, kit::GOLD, {200, 60});

@@ -16,4 +16,6 @@ class ImgJsySoul : public Component {
     Node* txt_name = nullptr;
 
     void init();
+    // The label: the pilot's souls and how many this card holds.
+    void showCount();
 };

@@ -10,8 +10,10 @@ void JsyLan::dealUI() {
     img_head->image->sprite = jsy::sprite("icon_jsy", j);
     txt_name->text->str = jsy::name(j);
     txt_star->text->str = jsy::starText(App::jsy_star[j]);
+    // The skills read as separate tags, not one run of words.
     std::string skills;
-    for (int n = 0; n < jsy::skillCount(j); ++n) skills += jsy::skillName(j, n) + " ";
+    for (int n = 0; n < jsy::skillCount(j); ++n)
+        skills += (n ? " \u00B7 " : "") + jsy::skillName(j, n);
     txt_skill->text->str = skills;
 
     for (Node* n : {btn_go, btn_down, btn_open, txt_go}) n->setShown(false);

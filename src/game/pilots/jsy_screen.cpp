@@ -15,9 +15,17 @@ Node& overlay(Node& parent, const std::string& name, Vec2 panel_size, const Say&
     Node& o = kit::screen(parent, name);
     kit::veil(o);
     kit::image(o, "panel", "ui/panel", {0, 0}, panel_size);
-    kit::text(o, "title", title, {0, panel_size.y / 2 - 50}, 38, kit::GOLD);
+    kit::text(o, "title", title, {0, panel_size.y / 2 - 50}, 38, kit::TITLE);
     o.setShown(false);
     return o;
+}
+
+// A pilot's name over its swoosh (jsy::showNamePlate fills it in): the name is the plate's
+// sibling, drawn after it, as the swoosh only underlines it.
+Node& namePlate(Node& parent, const std::string& name, Vec2 pos) {
+    Node& plate = kit::image(parent, name, "jsy/txt_jsy1", pos, {180, 57});
+    kit::text(parent, name + "_txt", "", {pos.x, pos.y + 6}, 40, kit::GOLD, {176, 50});
+    return plate;
 }
 
 Node& aligned(Node& n, TextAlign align) {
@@ -57,7 +65,7 @@ void buildCard(Node& s, UI_Jsy& c) {
     c.btn_left = &kit::button(s, "btn_left", "ui/arrow_left", {-270, 200}, [&c] { c.btnLR(0); });
     c.btn_right = &kit::button(s, "btn_right", "ui/arrow_right", {270, 200}, [&c] { c.btnLR(1); });
     c.img_jsy = &kit::image(s, "img_jsy", "jsy/jsy1", {-80, 210}, {270, 330});
-    c.img_name_jsy = &kit::image(s, "img_name_jsy", "jsy/txt_jsy1", {140, 330}, {180, 57});
+    c.img_name_jsy = &namePlate(s, "img_name_jsy", {140, 330});
     c.img_head_jsy = &kit::image(s, "img_head_jsy", "jsy/icon_jsy1", {140, 240}, {90, 90});
     kit::image(s, "img_star", "ui/star", {95, 165});
     c.txt_star = &kit::text(s, "txt_star", "", {165, 165}, 30, kit::GOLD, {120, 44});
@@ -88,7 +96,7 @@ void buildSeats(Node& s, UI_Jsy& c) {
 void buildOpenDialog(Node& s, UI_Jsy& c) {
     Node& d = overlay(s, "ui_open", {520, 640}, Say{"pilots.activate_title"});
     kit::image(d, "img_jsy", "jsy/jsy1", {0, 110}, {180, 220});
-    kit::image(d, "img_name", "jsy/txt_jsy1", {0, -30}, {180, 57});
+    namePlate(d, "img_name", {0, -30});
     Node& need0 = aligned(kit::text(d, "txt_need0", "", {-120, -110}, 26, kit::CYAN, {200, 40}),
                           TextAlign::Right);
     aligned(kit::text(need0, "txt_num", "", {155, 0}, 26, kit::WHITE, {90, 40}), TextAlign::Left);
@@ -120,7 +128,7 @@ void buildUpPanel(Node& s, UI_Jsy& c) {
     Node& d = overlay(s, "ui_jsy_up", {580, 860}, Say{"pilots.rank_up_title"});
     UI_JsyUp& up = d.add<UI_JsyUp>();
     up.img_jsy = &kit::image(d, "img_jsy", "jsy/jsy1", {0, 220}, {220, 270});
-    up.img_name = &kit::image(d, "img_name", "jsy/txt_jsy1", {0, 55}, {180, 57});
+    up.img_name = &namePlate(d, "img_name", {0, 55});
     up.jsy_skill[0] = &skillPanel(d, "jsy_skill0", {-140, -110}, up.jsy_skill_star[0]);
     up.jsy_skill[1] = &skillPanel(d, "jsy_skill1", {140, -110}, up.jsy_skill_star[1]);
     up.img_jt = &kit::image(d, "img_jt", "ui/arrow_right", {0, -110}, {35, 50});
@@ -177,10 +185,12 @@ void buildList(Node& s, UI_Jsy& c) {
 Node& buildJsyScreen(Node& root) {
     Node& s = kit::screen(root, "ui_jsy");
     UI_Jsy& c = s.add<UI_Jsy>();
-    c.txt_gold = kit::currency(s, "gold", 0, {-110, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {170, 520}, [&c] { c.btnMoney(1); }).find("txt");
-    kit::button(s, "btn_back", "ui/btn_back", {-275, 440}, [&c] { c.btnBack(); });
-    kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::GOLD);
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
+    kit::text(s, "title", Say{"pilots.title"}, {0, 440}, 40, kit::TITLE);
     buildCard(s, c);
     buildSeats(s, c);
     buildList(s, c);

@@ -46,6 +46,11 @@ std::string name(int pilot) {
     return strings::cell(TableId::jsy_info_data, cells::pilot::name, pilot);
 }
 
+void showNamePlate(Node& plate, int pilot) {
+    plate.image->sprite = sprite("txt_jsy", pilot);
+    plate.parent()->find(plate.name + "_txt")->text->str = name(pilot);
+}
+
 int skillCount(int pilot) {
     return std::clamp(App::jsy_info_data.cellInt(cells::pilot::skill_lines, pilot), 0, 2);
 }
@@ -107,7 +112,7 @@ void UI_Jsy::dealUI() {
 
     img_jsy->image->sprite = jsy::sprite("jsy", i);
     img_head_jsy->image->sprite = jsy::sprite("icon_jsy", i);
-    img_name_jsy->image->sprite = jsy::sprite("txt_jsy", i);
+    jsy::showNamePlate(*img_name_jsy, i);
     strings::say(*txt_name, {"pilots.glory", {jsy::name(i)}});
     setText(txt_info, strings::cell(TableId::jsy_info_data, cells::pilot::desc, i));
     int star = App::jsy_star[i];
@@ -207,7 +212,7 @@ void UI_Jsy::dealOpen() {
     if (!jsy::validPilot(o)) return;
     ui_open->setShown(true);
     ui_open->find("img_jsy")->image->sprite = jsy::sprite("jsy", o);
-    ui_open->find("img_name")->image->sprite = jsy::sprite("txt_jsy", o);
+    jsy::showNamePlate(*ui_open->find("img_name"), o);
     Node* need0 = ui_open->find("txt_need0");
     strings::say(*need0, {"pilots.glory_of", {jsy::name(o)}});
     setText(need0->find("txt_num"), std::to_string(App::jsy_soul[o]) + "/" +

@@ -84,6 +84,9 @@ bool validPilot(int pilot);
 // "jsy/" + kind + the pilot counted from 1, e.g. sprite("icon_jsy", 0) is "jsy/icon_jsy1".
 std::string sprite(const std::string& kind, int pilot);
 std::string name(int pilot);
+// A pilot's name plate: its swoosh and, in the game's face, the name over it (the plate's
+// sibling "<plate>_txt").
+void showNamePlate(Node& plate, int pilot);
 int skillCount(int pilot);
 std::string skillName(int pilot, int line);
 // "7 / 15".

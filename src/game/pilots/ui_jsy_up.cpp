@@ -25,7 +25,7 @@ void UI_JsyUp::dealUI() {
     int s = App::jsy_star[p];
     bool at_max = s >= App::JSY_MAX_STAR;
     img_jsy->image->sprite = jsy::sprite("jsy", p);
-    img_name->image->sprite = jsy::sprite("txt_jsy", p);
+    jsy::showNamePlate(*img_name, p);
     img_max->setShown(at_max);
     btn_up->setShown(!at_max);
     strings::say(*txt_need, {"pilots.glory_of", {jsy::name(p)}});

@@ -11,7 +11,7 @@ Node& buildRecordsScreen(Node& root) {
     UI_Records& c = s.add<UI_Records>();
     kit::veil(s, 0.7f);
     kit::image(s, "panel", "ui/panel", {0, 0}, {560, 900});
-    kit::text(s, "title", Say{"records.title"}, {0, 390}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"records.title"}, {0, 390}, 40, kit::TITLE);
     kit::button(s, "btn_close", "ui/btn_close", {245, 415}, [&c] { c.btnClose(); });
 
     float y = 310;

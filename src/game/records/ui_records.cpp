@@ -21,20 +21,16 @@ std::string formatFlightTime(int seconds) {
     return strings::text("records.time_s", {std::to_string(s)});
 }
 
-static std::string metres(int m) {
-    return strings::text("records.metres", {std::to_string(m)});
-}
-
 void UI_Records::init() {
     Records r = Records::load(Engine::get().prefs);
     txt_flights->text->str = std::to_string(r.flights);
-    txt_distance->text->str = metres(r.distance);
+    txt_distance->text->str = strings::metres(r.distance);
     txt_seconds->text->str = formatFlightTime(r.seconds);
     txt_kills->text->str = std::to_string(r.kills);
     txt_bosses->text->str = std::to_string(r.bosses);
     txt_best_gold->text->str = std::to_string(r.best_gold);
     for (int p = 0; p < Records::PLANES; ++p) {
-        txt_best[p]->text->str = r.best[p] > 0 ? metres(r.best[p]) : "--";
+        txt_best[p]->text->str = r.best[p] > 0 ? strings::metres(r.best[p]) : "--";
         bool kept = has_best_flight && has_best_flight(p);
         btn_watch[p]->setShown(kept);
         btn_save[p]->setShown(kept && save_best_flight);

@@ -9,6 +9,7 @@
 #include "game/goals/goal_stats.hpp"
 #include "game/goals/goals.hpp"
 #include "game/records/flight_tally.hpp"
+#include "game/result/result_moment.hpp"
 #include "game/result/ui_result_box.hpp"
 
 // The flight that just reached these results, as the records count it.
@@ -60,7 +61,7 @@ void UI_Result::init() {
         int paid = challenge::finish(App::result_distance);
         strings::say(*txt_best, {"challenge.best_today", {std::to_string(challenge::bestToday())}});
         if (paid > 0) App::makeTS(strings::text("challenge.paid", {std::to_string(paid)}));
-        celebrate({});
+        celebrate({}, false);
     } else {
         challenge::noteOrdinaryResults();
         if (App::result_distance > App::best_distance) {
@@ -69,11 +70,14 @@ void UI_Result::init() {
         }
         strings::say(*txt_best, {"result.best", {std::to_string(App::best_distance)}});
         App::addMoney(0, App::result_gold);
-        celebrate(addFlight(eng.prefs, flightOutcome()));
+        NewBests beaten = addFlight(eng.prefs, flightOutcome());
+        celebrate(beaten, Records::load(eng.prefs).flights == 1);
         goals::countFlight(flightGains());
     }
+    moment->start(App::result_distance, App::result_gold, App::total_gold - App::result_gold);
     // Watching ends this game: not while the boxes' souls are still to be paid.
-    btn_watch->setShown(watch_again && !challenge_flight && App::every_time_jsybox_num == 0);
+    moment->setButtonShown(*btn_watch,
+                           watch_again && !challenge_flight && App::every_time_jsybox_num == 0);
     efx_box->setShown(false);
     if (App::every_time_jsybox_num > 0) {
         efx_box->setShown(true);
@@ -84,18 +88,19 @@ void UI_Result::init() {
     App::showInser();
 }
 
-void UI_Result::celebrate(const NewBests& beaten) {
-    img_new_best->setShown(beaten.any());
-    if (!beaten.any()) return;
-    strings::say(*img_new_best->find("txt"),
-                 Say{beaten.distance ? "result.new_best_distance" : "result.new_best_gold"});
-    if (App::is_sound == 1) as_new_best->play();
+// The banner stamps in as the results arrive, with its fanfare (ResultMoment).
+void UI_Result::celebrate(const NewBests& beaten, bool first_flight) {
+    img_new_best->setShown(beaten.any() || first_flight);
+    const char* says = beaten.distance ? "result.new_best_distance"
+                       : beaten.gold   ? "result.new_best_gold"
+                                       : "result.first_flight";
+    strings::say(*img_new_best->find("txt"), Say{says});
 }
 
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
-    btn_watch->setShown(watch_again && !challenge::lastResultsWereChallenge());
+    moment->setButtonShown(*btn_watch, watch_again && !challenge::lastResultsWereChallenge());
 }
 
 void UI_Result::btnWatch() {

@@ -8,6 +8,7 @@
 
 class AudioSource;
 class Node;
+class ResultMoment;
 
 // The result screen: distance, gold paid, best distance, boxes and the box opening.
 class UI_Result : public ScreenController {
@@ -25,6 +26,7 @@ class UI_Result : public ScreenController {
     // Plays the flight just ended again; set by a front end that keeps its flights.
     static inline std::function<void()> watch_again;
     AudioSource* as_new_best = nullptr;
+    ResultMoment* moment = nullptr;  // the results arriving
 
     void init() override;
     void EventHandler(const std::string& type);
@@ -32,5 +34,5 @@ class UI_Result : public ScreenController {
     void btnWatch();
 
   private:
-    void celebrate(const NewBests& beaten);
+    void celebrate(const NewBests& beaten, bool first_flight);
 };

@@ -9,17 +9,20 @@ Node& buildSettings(Node& root) {
     UI_Set& c = s.add<UI_Set>();
     kit::veil(s);
     kit::image(s, "panel", "ui/panel_small", {0, -85}, {500, 590});
-    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::GOLD);
+    kit::text(s, "title", Say{"settings.title"}, {0, 150}, 40, kit::TITLE);
     kit::text(s, "label", Say{"settings.sound"}, {0, 70}, 30);
-    auto sound = [&](const char* name, float x, int index) -> Node& {
+    // The switch's art shows which is chosen; its words are drawn over it, right of the check.
+    auto sound = [&](const char* name, float x, int index, const char* label) -> Node& {
         Node& b = kit::group(s, name, {x, -20});
         b.size = {180, 70};
         b.addButton([&c, index] { c.btnSet(index); });
+        b.button->touch = {kit::FINGER, kit::FINGER};
         kit::image(b, "img", "menu/set3", {0, 0});
+        kit::text(b, "label", Say{label}, {10, 3}, 30, kit::WHITE, {120, 50});
         return b;
     };
-    c.btn_on = &sound("btn_on", -110, 1);
-    c.btn_off = &sound("btn_off", 110, 2);
+    c.btn_on = &sound("btn_on", -110, 1, "settings.on");
+    c.btn_off = &sound("btn_off", 110, 2, "settings.off");
     kit::button(s, "btn_close", "ui/btn_close", {225, 185}, [&c] { c.btnSet(0); });
     // Two rows of two under the sound switch, inside the panel.
     kit::button(

@@ -64,7 +64,7 @@ Node& buildOptions(Node& root) {
     UI_Options& c = o.add<UI_Options>();
     kit::veil(o, 0.85f);
     kit::image(o, "panel", "ui/panel", {0, 0}, {560, 780}).image->slice = 30;
-    kit::text(o, "title", Say{"options.title"}, {0, 330}, 40, kit::GOLD);
+    kit::text(o, "title", Say{"options.title"}, {0, 330}, 40, kit::TITLE);
     buildVolumeRow(o, "row_music", VolumeRow::Channel::Music, {0, 230});
     buildVolumeRow(o, "row_effects", VolumeRow::Channel::Effects, {0, 140});
     const char* labels[UI_Options::SWITCHES] = {"options.reduce_flash", "options.left_handed",

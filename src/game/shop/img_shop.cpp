@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
+#include "game/core/ui_kit.hpp"
 #include "game/shop/ui_ready.hpp"
 
 namespace {
@@ -52,6 +53,7 @@ void ImgShop::drawItem(int t_state) {
     CellRow price = t_state == 1 ? cells::shop::sell : cells::shop::buy;
     txt_money->text->str = std::to_string(App::shop_data.cellInt(price, i));
     btn_press->image->sprite = t_state == 1 ? "menu/btn_sell" : "plane/btn_buy_role";
+    kit::relabel(*btn_press, Say{t_state == 1 ? "shop.sell" : "common.buy"});
 }
 
 void ImgShop::drawPowerUp() {
@@ -60,6 +62,7 @@ void ImgShop::drawPowerUp() {
     txt_level->setShown(true);
     btn_press->setShown(true);
     btn_press->image->sprite = "plane/btn_buy_powerup";
+    kit::relabel(*btn_press, Say{"hangar.level_up"});
     FightingPlane plane;
     txt_level->text->str = "Lv. " + std::to_string(plane.level + 1);
     txt_money->text->str = std::to_string(plane.cost());

@@ -10,23 +10,27 @@
 static constexpr int SHOP_CARDS = 7;
 
 static Node& buildCard(Node& content, int index) {
+    // Tall enough for a name over three lines of description at the readable size, the seven
+    // filling the room between the title and the bottom buttons.
     Node& card = kit::image(content, "img_shop" + std::to_string(index), "ui/card",
-                            {0, 336.f - 112.f * index}, {540, 106});
+                            {0, 348.f - 120.f * index}, {540, 114});
     ImgShop& shop = card.add<ImgShop>();
     shop.shop_index = index;
     shop.img_icon = &kit::image(card, "img_icon", "menu/icon_powerup", {-205, 6});
-    shop.txt_num = &kit::text(card, "txt_num", "", {-205, -38}, 22, kit::WHITE, {100, 28});
-    shop.txt_level = &kit::text(card, "txt_level", "", {-205, -38}, 22, kit::CYAN, {100, 28});
-    shop.txt_name = &kit::text(card, "txt_name", "", {-20, 30}, 26, kit::GOLD, {260, 34});
+    shop.txt_num = &kit::text(card, "txt_num", "", {-205, -40}, 22, kit::WHITE, {100, 28});
+    shop.txt_level = &kit::text(card, "txt_level", "", {-205, -40}, 22, kit::CYAN, {100, 28});
+    shop.txt_name = &kit::text(card, "txt_name", "", {-20, 36}, 26, kit::GOLD, {260, 32});
     shop.txt_name->text->align = TextAlign::Left;
-    shop.txt_info = &kit::text(card, "txt_info", "", {-20, -16}, 16, kit::DIM_TEXT, {260, 60});
+    shop.txt_info = &kit::text(card, "txt_info", "", {-20, -17}, 20, kit::DIM_TEXT, {260, 74});
     shop.txt_info->text->align = TextAlign::Left;
     Node& money = kit::group(card, "img_money", {185, 28});
     kit::image(money, "icon", "menu/gold_icon_shop", {-40, 0}, {30, 30});
     shop.txt_money = &kit::text(money, "txt_money", "", {20, 0}, 22, kit::GOLD, {100, 30});
     shop.img_money = &money;
-    shop.btn_press = &kit::button(card, "btn_press", "plane/btn_buy_role", {185, -18},
-                                  [&shop] { shop.btnPress(); }, {}, {140, 56});
+    shop.btn_press = &kit::button(
+        card, "btn_press", "plane/btn_buy_role", {185, -18}, [&shop] { shop.btnPress(); },
+        Say{"common.buy"}, {140, 56}, 26);
+    kit::placeLabel(*shop.btn_press, {0, 2}, {120, 44});
     shop.img_max = &kit::image(card, "img_max", "ui/max_mark", {185, 0});
     return card;
 }
@@ -34,12 +38,17 @@ static Node& buildCard(Node& content, int index) {
 Node& buildReadyScreen(Node& root) {
     Node& s = kit::screen(root, "ui_ready");
     UI_Ready& c = s.add<UI_Ready>();
-    kit::button(s, "btn_back", "ui/btn_back", {-270, 520}, [&c] { c.btnBack(); }, {}, {70, 70});
-    c.txt_gold = kit::currency(s, "gold", 0, {-80, 520}, [&c] { c.btnMoney(0); }).find("txt");
-    c.txt_diamond = kit::currency(s, "diamond", 1, {180, 520}, [&c] { c.btnMoney(1); }).find("txt");
-    kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::GOLD, {300, 44});
-    c.btn_buy =
-        &kit::button(s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); });
+    kit::button(
+        s, "btn_back", "ui/btn_back", kit::BACK_AT, [&c] { c.btnBack(); }, {}, kit::BACK_SIZE);
+    c.txt_gold = kit::currency(s, "gold", 0, kit::GOLD_BAR, [&c] { c.btnMoney(0); }).find("txt");
+    c.txt_diamond =
+        kit::currency(s, "diamond", 1, kit::DIAMOND_BAR, [&c] { c.btnMoney(1); }).find("txt");
+    kit::text(s, "title", Say{"ready.title"}, {-120, 452}, 34, kit::TITLE, {300, 44});
+    c.btn_buy = &kit::button(
+        s, "btn_buy", "menu/btn_item_sell", {220, 452}, [&c] { c.btnBuySell(); }, Say{"shop.sell"},
+        {}, 26);
+    // The swap arrows fill the toggle's left.
+    kit::placeLabel(*c.btn_buy, {13, 3}, {100, 40});
 
     Node& view = kit::group(s, "shop_view", {0, 20});
     view.size = {560, 760};

@@ -2,12 +2,14 @@
 
 #include "engine/node.hpp"
 #include "game/core/app.hpp"
+#include "game/core/ui_kit.hpp"
 #include "game/shop/img_shop.hpp"
 #include "game/shop/ui_buy_sell.hpp"
 
 void UI_Ready::init() {
     shop_state = 0;
     btn_buy->image->sprite = "menu/btn_item_sell";
+    kit::relabel(*btn_buy, Say{"shop.sell"});
     shop_content->pos = {0, 0, 0};
     dealUI();
 }
@@ -30,6 +32,7 @@ void UI_Ready::btnBuySell() {
     shop_state = shop_state == 0 ? 1 : 0;
     // The toggle names the mode it switches to.
     btn_buy->image->sprite = shop_state == 1 ? "menu/btn_item_buy" : "menu/btn_item_sell";
+    kit::relabel(*btn_buy, Say{shop_state == 1 ? "common.buy" : "shop.sell"});
     drawCards();
 }
 
