@@ -326,8 +326,9 @@ TEST(Replay, AQuitFromOutsideCommitsOnceAndTheNextFlightPlaysBack) {
         first = std::move(recorded);
         // The next flight, from the results' fly-again button.
         App* app = App::share();
-        runFrames(host, 60);
-        ASSERT_TRUE(tapButton(host, app->ui_result->find("btn_again")));
+        Node* again = app->ui_result->find("btn_again");
+        for (int i = 0; i < 600 && !again->activeInTree(); ++i) runFrames(host, 1);
+        ASSERT_TRUE(tapButton(host, again));
         ASSERT_TRUE(tapButton(host, app->ui_ready->find("btn_fight")));
         recorded.reset();
         runFrames(host, 60);

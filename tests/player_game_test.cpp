@@ -197,7 +197,9 @@ TEST_F(PlayerGameTest, TheRecordsSaveAReplayFileAndOpenOne) {
     session_->runFrames(240);
     ASSERT_TRUE(host().quitFlight());
     const int distance = App::result_distance;
-    tap(App::share()->ui_result->find("btn_menu"));
+    Node* menu = App::share()->ui_result->find("btn_menu");
+    ASSERT_TRUE(runUntil([&] { return menu->activeInTree(); }, 600));
+    tap(menu);
     ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
     toRecords();
     UI_Records& records = *App::share()->ui_records->get<UI_Records>();

@@ -29,15 +29,15 @@ Row row(Node& parent, const std::string& name, float y, std::function<void()> on
     Node& g = kit::group(parent, name, {0, y});
     r.root = &g;
     kit::image(g, "bg", "ui/card", {0, 0}, {540, 104}).image->slice = 20;
-    r.txt_title = &leftAligned(kit::text(g, "txt_title", "", {-70, 24}, 24, kit::WHITE, {370, 36}));
+    r.txt_title = &leftAligned(kit::text(g, "txt_title", "", {-90, 24}, 24, kit::WHITE, {320, 36}));
     r.bar_bg = &kit::image(g, "bar_bg", "ui/bar_bg", {-95, -20}, {320, 24});
     r.img_bar = &kit::image(g, "img_bar", "ui/bar_fill", {-95, -20}, {320, 24});
     r.img_bar->image->fill_method = FillMethod::Horizontal;
-    r.txt_progress = &kit::text(g, "txt_progress", "", {-95, -20}, 18, kit::WHITE, {330, 30});
-    r.txt_reward = &kit::text(g, "txt_reward", "", {180, 26}, 20, kit::GOLD, {150, 30});
-    r.btn_claim = &kit::button(g, "btn_claim", "ui/btn_green", {180, -20}, std::move(on_claim),
+    r.txt_progress = &kit::text(g, "txt_progress", "", {-95, -20}, 20, kit::WHITE, {330, 30});
+    r.txt_reward = &kit::text(g, "txt_reward", "", {170, 24}, 20, kit::GOLD, {200, 56});
+    r.btn_claim = &kit::button(g, "btn_claim", "ui/btn_green", {180, -24}, std::move(on_claim),
                                Say{"common.claim"}, {140, 52}, 22);
-    r.txt_claimed = &kit::text(g, "txt_claimed", Say{"goals.claimed"}, {180, -20}, 22,
+    r.txt_claimed = &kit::text(g, "txt_claimed", Say{"goals.claimed"}, {180, -24}, 22,
                                kit::DIM_TEXT, {140, 40});
     return r;
 }
