@@ -44,7 +44,7 @@ void Prefs::close() {
     notice_.reset();
     failure_.clear();
     depth_ = keyless_rows_ = 0;
-    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = false;
+    wrote_ = backup_due_ = checkpoint_due_ = failing_ = read_only_ = table_ready_ = false;
 }
 
 std::string Prefs::open(const std::string& path) {
@@ -97,6 +97,9 @@ void Prefs::prepare() {
             throw StoreRefused("the preference store " + path_ +
                                " cannot be used: " + store_db::errorOf(db_));
     };
+    // The bound on the log between quiet moments, in pages (4 KiB each).
+    constexpr int LOG_PAGES_BOUND = 4000;
+    sqlite3_wal_autocheckpoint(db_, LOG_PAGES_BOUND);
     make("BEGIN", &begin_);
     make("COMMIT", &commit_);
     if (table_ready_) make(PUT_SQL, &put_);
@@ -195,6 +198,7 @@ void Prefs::finishEvent() {
         // A copy of a disk that lags behind memory would restore less than the player has.
         if (!failing_) backupNow();
     }
+    if (checkpoint_due_) checkpointNow();
 }
 
 bool Prefs::runStatement(sqlite3_stmt* s) {
@@ -301,6 +305,24 @@ void Prefs::backup() {
         backup_due_ = true;
     else if (!failing_)
         backupNow();
+}
+
+void Prefs::checkpoint() {
+    if (depth_ > 0)
+        checkpoint_due_ = true;
+    else
+        checkpointNow();
+}
+
+// Nothing is lost when it fails (the log keeps every commit, and the next quiet moment tries
+// again), so it is only noted.
+void Prefs::checkpointNow() {
+    checkpoint_due_ = false;
+    if (!db_ || path_ == ":memory:" || read_only_) return;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+        SQLITE_OK)
+        report(Level::Info, "the preference store " + path_ +
+                                " keeps its log for now: " + store_db::errorOf(db_));
 }
 
 void Prefs::backupNow() {

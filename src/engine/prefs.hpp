@@ -66,7 +66,7 @@ class Prefs {
     void beginEvent() { ++depth_; }
     void endEvent() {
         if (depth_ > 0) --depth_;
-        if (depth_ == 0 && (wrote_ || backup_due_)) finishEvent();
+        if (depth_ == 0 && (wrote_ || backup_due_ || checkpoint_due_)) finishEvent();
     }
     // Successful commits so far.
     long long commits() const { return commits_; }
@@ -81,6 +81,12 @@ class Prefs {
     // an event); it replaces the store if the store is ever found unreadable.
     void backup();
     std::string backupPath() const { return path_ + ".backup"; }
+
+    // Folds the log of commits back into the store file once the current event has committed
+    // (at once outside an event). The game calls it at quiet moments (a screen change, the app
+    // losing focus or its page hidden), so that no commit in play pays for it; a log that
+    // still grows past a few megabytes is folded by the commit that takes it there.
+    void checkpoint();
 
     // Replaces every key with `values` in one commit. On failure nothing changes, in memory or
     // on disk, and the reason is returned; "" when done.
@@ -104,6 +110,7 @@ class Prefs {
     bool runStatement(sqlite3_stmt* s);
     bool reconnectWritable();
     void backupNow();
+    void checkpointNow();
     // The key's value; none for a key that is missing or was unreadable, the latter with what
     // it held instead in `held`.
     const Value* lookup(const std::string& key, std::string& held) const;
@@ -129,6 +136,7 @@ class Prefs {
     int keyless_rows_ = 0;
     bool wrote_ = false;
     bool backup_due_ = false;
+    bool checkpoint_due_ = false;
     bool failing_ = false;
     bool read_only_ = false;
     bool table_ready_ = false;
