@@ -1,6 +1,7 @@
 #include "engine/contacts.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -162,8 +163,9 @@ bool Physics::foundBefore(const Found& x, const Found& y) const {
     return x.first < y.first;
 }
 
-// The pairs among one kind of collider: each meets the ones collected before it, cell by cell,
-// which is the reported order already.
+// The pairs among one kind of collider: each meets the ones collected before it. The grid for
+// this search has cells about twice the kind's size, so a cell holds few candidates; each
+// collider's pairs are then put in the reported order, which its few pairs make cheap.
 void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks) {
     size_t n = members.size();
     if (n * (n - 1) / 2 <= FLAT_PAIRS) {
@@ -171,18 +173,43 @@ void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks)
             for (size_t q = 0; q < p; ++q) testPair(members[p], members[q], check_masks);
         return;
     }
-    grid_.reset(n, range_);
+    float extent = 0;
     for (uint32_t i : members) {
         const Entry& e = colliders_[i];
-        for (int gx = e.x0; gx <= e.x1; ++gx)
-            for (int gy = e.y0; gy <= e.y1; ++gy)
-                grid_.visitThenAdd(gx, gy, i, [&](uint32_t j) {
-                    const Entry& o = colliders_[j];
-                    if (apart(e, o)) return;
+        extent += std::max(e.max.x - e.min.x, e.max.y - e.min.y);
+    }
+    float cell = std::clamp(2 * extent / float(n), cell_size / 8, cell_size);
+    float inv = 1.f / cell;
+    fine_.resize(n);
+    CellGrid::Range range{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (size_t p = 0; p < n; ++p) {
+        const Entry& e = colliders_[members[p]];
+        CellGrid::Range& f = fine_[p];
+        f = {floorToInt(e.min.x * inv), floorToInt(e.min.y * inv), floorToInt(e.max.x * inv),
+             floorToInt(e.max.y * inv)};
+        range = {std::min(range.x0, f.x0), std::min(range.y0, f.y0), std::max(range.x1, f.x1),
+                 std::max(range.y1, f.y1)};
+    }
+    grid_.reset(n, range);
+    auto before = [this](const Found& x, const Found& y) { return foundBefore(x, y); };
+    for (uint32_t p = 0; p < n; ++p) {
+        uint32_t i = members[p];
+        const Entry& e = colliders_[i];
+        const CellGrid::Range& f = fine_[p];
+        size_t first = found_.size();
+        for (int gx = f.x0; gx <= f.x1; ++gx)
+            for (int gy = f.y0; gy <= f.y1; ++gy)
+                grid_.visitThenAdd(gx, gy, p, [&](uint32_t q) {
+                    uint32_t j = members[q];
+                    if (apart(e, colliders_[j])) return;
                     // Two colliders that share several cells are tested in the first one only.
-                    if (gx != std::max(e.x0, o.x0) || gy != std::max(e.y0, o.y0)) return;
+                    const CellGrid::Range& g = fine_[q];
+                    if (gx != std::max(f.x0, g.x0) || gy != std::max(f.y0, g.y0)) return;
                     testPair(i, j, check_masks);
                 });
+        for (size_t k = first + 1; k < found_.size(); ++k)
+            for (size_t m = k; m > first && before(found_[m], found_[m - 1]); --m)
+                std::swap(found_[m], found_[m - 1]);
     }
 }
 

@@ -76,7 +76,8 @@ class Physics {
     size_t groups_used_ = 0;
     CellGrid::Range range_{0, 0, -1, -1};
     CellGrid grid_;
-    std::vector<Found> found_;  // in the order reported
+    std::vector<CellGrid::Range> fine_;  // the cells of one kind's own grid, by place in it
+    std::vector<Found> found_;           // in the order reported
     PairSet current_, previous_;
     std::vector<char> begun_;  // by place in found_
 };
