@@ -196,21 +196,23 @@ class Bot {
     // top edge are there for the game but not for the eye.
     void collectVisible(UI_Game& g) {
         visible_.clear();
-        collectDraws(eng().scene.root(), eng().sprites, draws_);
-        const Node* layers[] = {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer};
-        for (const DrawItem& item : draws_) {
-            if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
-            if (item.color().a <= INVISIBLE_ALPHA) continue;
-            // On screen when it reaches the screen, its edge on the screen's edge included.
-            Rect box = pixelBounds(View{}, item.world, centred(item.size));
-            if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
-                continue;
-            for (const Node* n = item.node; n && n->parent(); n = n->parent())
-                if (std::find(std::begin(layers), std::end(layers), n->parent()) !=
-                    std::end(layers)) {
-                    visible_.insert(keyOf(*n));
-                    break;
-                }
+        for (const Node* layer :
+             {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
+            if (!layer) continue;
+            collectDrawsWithin(*layer, eng().sprites, draws_);
+            for (const DrawItem& item : draws_) {
+                if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
+                if (item.color().a <= INVISIBLE_ALPHA) continue;
+                // On screen when it reaches the screen, its edge on the screen's edge included.
+                Rect box = pixelBounds(View{}, item.world, centred(item.size));
+                if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
+                    continue;
+                for (const Node* n = item.node; n != layer; n = n->parent())
+                    if (n->parent() == layer) {
+                        visible_.insert(keyOf(*n));
+                        break;
+                    }
+            }
         }
     }
 
