@@ -24,11 +24,12 @@ bool placesAsIs(const Node& n) {
 }
 
 // The world position of a local point, the world scale and the world rotation in one walk up
-// the tree, each computed as Node::localToWorld, worldScale and worldRot compute it. The walk
-// visits the node itself, then only the ancestors that move what they hold.
+// the tree, each computed as Node::localToWorld, worldScale and worldRot compute it, the
+// ancestors that move nothing passed by.
 WorldTransform worldOf(const Node& node, Vec2 local) {
     WorldTransform w{local, {1, 1}, 0};
-    for (const Node* n = &node; n; n = n->parent() ? n->parent()->placingAncestor() : nullptr) {
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (n != &node && placesAsIs(*n)) continue;
         Vec2 scaled{w.pos.x * n->scale.x, w.pos.y * n->scale.y};
         if (n->rot == 0) {
             w.pos = {scaled.x + n->pos.x, scaled.y + n->pos.y};
@@ -81,9 +82,7 @@ void Physics::addEntry(Node& n) {
 }
 
 // One walk: a node's body moves before its collider is read, and every ancestor comes before
-// it, so each collider sees the positions after this step's integration, and each node learns
-// the nearest of itself and its ancestors that moves what it holds from its parent, already
-// placed.
+// it, so each collider sees the positions after this step's integration.
 void Physics::integrateAndCollect(float dt) {
     colliders_.clear();
     for (Node* node : Engine::get().scene.activeNodes()) {
@@ -99,8 +98,6 @@ void Physics::integrateAndCollect(float dt) {
             n.pos.y += b.velocity.y * dt;
             n.rot += b.angular_velocity * dt;
         }
-        const Node* above = n.parent() ? n.parent()->placingAncestor() : nullptr;
-        n.placing_ancestor_ = placesAsIs(n) ? above : &n;
         if (n.collider && n.collider->enabled) addEntry(n);
     }
 }
@@ -126,11 +123,18 @@ bool Physics::overlaps(const Entry& a, const Entry& b) const {
 void Physics::sortIntoGroups() {
     for (size_t g = 0; g < groups_used_; ++g) groups_[g].members.clear();
     groups_used_ = 0;
+    size_t last = 0;
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         const Entry& e = colliders_[i];
-        size_t g = 0;
-        while (g < groups_used_ && (groups_[g].category != e.category || groups_[g].mask != e.mask))
-            ++g;
+        // Colliders of a kind mostly come one after another (a layer of bullets).
+        size_t g = last;
+        if (g >= groups_used_ || groups_[g].category != e.category || groups_[g].mask != e.mask) {
+            g = 0;
+            while (g < groups_used_ &&
+                   (groups_[g].category != e.category || groups_[g].mask != e.mask))
+                ++g;
+        }
+        last = g;
         if (g == groups_used_) {
             if (groups_used_ == MAX_GROUPS) {
                 // Too many kinds: one search over all, each pair's masks tested.
@@ -217,7 +221,8 @@ void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks)
 void Physics::findBetween(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
     if (a.size() * b.size() <= FLAT_PAIRS) {
         for (uint32_t i : a)
-            for (uint32_t j : b) testPair(i, j, false);
+            for (uint32_t j : b)
+                if (!apart(colliders_[i], colliders_[j])) testPair(i, j, false);
         return;
     }
     const std::vector<uint32_t>& held = a.size() <= b.size() ? a : b;

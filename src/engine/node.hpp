@@ -104,13 +104,9 @@ class Node {
     Vec2 worldScale() const;
     float worldRot() const;
     Vec2 localToWorld(Vec2 p) const;
-    // The nearest of this node and its ancestors that moves what it holds (not at the origin,
-    // scaled by one and unrotated), as the last physics step found it.
-    const Node* placingAncestor() const { return placing_ancestor_; }
 
   private:
     friend class Scene;
-    friend class Physics;
     void attachComponent(std::unique_ptr<Component> c);
     void fireEnable();
 
@@ -120,5 +116,4 @@ class Node {
     bool shown_ = true;
     bool alive_ = true;
     NodeHandle handle_;
-    const Node* placing_ancestor_ = this;
 };
