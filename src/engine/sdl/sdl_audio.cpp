@@ -70,6 +70,11 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
 }
 
+// Music streams as it plays: only effects are decoded ahead.
+void SdlAudio::prepare(const AudioSource& s) {
+    if (!isMusic(s)) mixer_.chunk(s.clip);
+}
+
 static int mixed(float volume, float mix) {
     return static_cast<int>(std::clamp(volume * mix, 0.f, 1.f) * MIX_MAX_VOLUME);
 }

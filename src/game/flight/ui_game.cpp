@@ -28,6 +28,8 @@ void UI_Game::init() {
     Engine& eng = Engine::get();
     lastTime = eng.time.real_time;
     instance = this;
+    // A flight's first pickup, kill or strike would otherwise wait for its sound's decoding.
+    eng.prepareSounds(node());
     FlightTally::current().reset();
     clearScreen();
     App::dealJsySkill();
