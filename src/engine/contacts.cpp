@@ -12,24 +12,31 @@ uint64_t packHandle(NodeHandle h) {
     return (uint64_t(h.generation) << 32) | h.index;
 }
 
-struct WorldTransform {
-    Vec2 pos, scale;
-    float rot;
-};
-
 // A node that places its children exactly where they are: multiplying by one and adding zero
 // change no coordinate (at most a zero's sign), so the walk up the tree may pass it by.
 bool placesAsIs(const Node& n) {
     return n.pos.x == 0 && n.pos.y == 0 && n.scale.x == 1 && n.scale.y == 1 && n.rot == 0;
 }
 
+}  // namespace
+
+// The nearest of the node and its ancestors that moves what it holds (nullptr: none), each
+// found once a step: colliders share their layers. Every ancestor of a collider is integrated
+// before the collider is read, so none is found before its body moved.
+const Node* Physics::placer(const Node& n) {
+    if (n.placer_step_ == steps_) return n.placer_;
+    const Node* up = n.parent() ? placer(*n.parent()) : nullptr;
+    n.placer_ = placesAsIs(n) ? up : &n;
+    n.placer_step_ = steps_;
+    return n.placer_;
+}
+
 // The world position of a local point, the world scale and the world rotation in one walk up
 // the tree, each computed as Node::localToWorld, worldScale and worldRot compute it, the
 // ancestors that move nothing passed by.
-WorldTransform worldOf(const Node& node, Vec2 local) {
+Physics::WorldTransform Physics::worldOf(const Node& node, Vec2 local) {
     WorldTransform w{local, {1, 1}, 0};
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (n != &node && placesAsIs(*n)) continue;
+    for (const Node* n = &node; n; n = n->parent() ? placer(*n->parent()) : nullptr) {
         Vec2 scaled{w.pos.x * n->scale.x, w.pos.y * n->scale.y};
         if (n->rot == 0) {
             w.pos = {scaled.x + n->pos.x, scaled.y + n->pos.y};
@@ -44,6 +51,8 @@ WorldTransform worldOf(const Node& node, Vec2 local) {
     }
     return w;
 }
+
+namespace {
 
 // The most kinds of collider (by category and mask) searched apart; a field with more is
 // searched as one, each pair's masks tested.
@@ -300,6 +309,7 @@ void Physics::notifyBegun() {
 }
 
 void Physics::step(float dt) {
+    ++steps_;
     integrateAndCollect(dt);
     findPairs();
     markBegun();

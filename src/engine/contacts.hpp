@@ -45,6 +45,12 @@ class Physics {
     static bool apart(const Entry& a, const Entry& b) {
         return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
     }
+    struct WorldTransform {
+        Vec2 pos, scale;
+        float rot;
+    };
+    const Node* placer(const Node& n);
+    WorldTransform worldOf(const Node& node, Vec2 local);
     void integrateAndCollect(float dt);
     void addEntry(Node& n);
     bool overlaps(const Entry& a, const Entry& b) const;
@@ -71,6 +77,7 @@ class Physics {
     bool foundBefore(const Found& x, const Found& y) const;
 
     // Kept from step to step so that a step allocates only when the field grows.
+    uint64_t steps_ = 0;
     std::vector<Entry> colliders_;
     std::vector<Group> groups_;
     size_t groups_used_ = 0;
