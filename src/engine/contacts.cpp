@@ -23,8 +23,7 @@ bool placesAsIs(const Node& n) {
 // The nearest of the node and its ancestors that moves what it holds (nullptr: none), each
 // found once a step: colliders share their layers. Every ancestor of a collider is integrated
 // before the collider is read, so none is found before its body moved.
-const Node* Physics::placer(const Node& n) {
-    if (n.placer_step_ == steps_) return n.placer_;
+const Node* Physics::findPlacer(const Node& n) {
     const Node* up = n.parent() ? placer(*n.parent()) : nullptr;
     n.placer_ = placesAsIs(n) ? up : &n;
     n.placer_step_ = steps_;
@@ -60,6 +59,8 @@ constexpr size_t MAX_GROUPS = 16;
 // Two sets of colliders that give no more pairs to test than this are tested each against
 // each: cheaper than filling a grid for them.
 constexpr size_t FLAT_PAIRS = 96;
+// A kind with no more colliders than this per cell of the step is searched on those cells.
+constexpr int64_t SPARSE_PER_CELL = 4;
 
 }  // namespace
 
@@ -186,18 +187,28 @@ void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks)
             for (size_t q = 0; q < p; ++q) testPair(members[p], members[q], check_masks);
         return;
     }
-    float extent = 0;
-    for (uint32_t i : members) {
-        const Entry& e = colliders_[i];
-        extent += std::max(e.max.x - e.min.x, e.max.y - e.min.y);
+    // A sparse field gains nothing from smaller cells: it keeps the step's own, in order already.
+    int64_t cells = (int64_t(range_.x1) - range_.x0 + 1) * (int64_t(range_.y1) - range_.y0 + 1);
+    bool own_cells = int64_t(n) <= SPARSE_PER_CELL * cells;
+    float inv = 1;
+    if (!own_cells) {
+        float extent = 0;
+        for (uint32_t i : members) {
+            const Entry& e = colliders_[i];
+            extent += std::max(e.max.x - e.min.x, e.max.y - e.min.y);
+        }
+        inv = 1.f / std::clamp(2 * extent / float(n), cell_size / 8, cell_size);
     }
-    float cell = std::clamp(2 * extent / float(n), cell_size / 8, cell_size);
-    float inv = 1.f / cell;
     fine_.resize(n);
-    CellGrid::Range range{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    CellGrid::Range range =
+        own_cells ? range_ : CellGrid::Range{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (size_t p = 0; p < n; ++p) {
         const Entry& e = colliders_[members[p]];
         CellGrid::Range& f = fine_[p];
+        if (own_cells) {
+            f = {e.x0, e.y0, e.x1, e.y1};
+            continue;
+        }
         f = {floorToInt(e.min.x * inv), floorToInt(e.min.y * inv), floorToInt(e.max.x * inv),
              floorToInt(e.max.y * inv)};
         range = {std::min(range.x0, f.x0), std::min(range.y0, f.y0), std::max(range.x1, f.x1),
@@ -220,7 +231,7 @@ void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks)
                     if (gx != std::max(f.x0, g.x0) || gy != std::max(f.y0, g.y0)) return;
                     testPair(i, j, check_masks);
                 });
-        for (size_t k = first + 1; k < found_.size(); ++k)
+        for (size_t k = first + 1; !own_cells && k < found_.size(); ++k)
             for (size_t m = k; m > first && before(found_[m], found_[m - 1]); --m)
                 std::swap(found_[m], found_[m - 1]);
     }

@@ -49,7 +49,11 @@ class Physics {
         Vec2 pos, scale;
         float rot;
     };
-    const Node* placer(const Node& n);
+    // The nearest of the node and its ancestors that moves what it holds (nullptr: none).
+    const Node* placer(const Node& n) {
+        return n.placer_step_ == steps_ ? n.placer_ : findPlacer(n);
+    }
+    const Node* findPlacer(const Node& n);
     WorldTransform worldOf(const Node& node, Vec2 local);
     void integrateAndCollect(float dt);
     void addEntry(Node& n);
