@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -306,10 +307,11 @@ class Bot {
     std::string nearestThreat(UI_Game& g) {
         float best = 60;
         std::string cause;
-        auto check = [&](Node* layer, const char* tag, const char* what) {
+        auto check = [&](Node* layer, std::string_view tag, const char* what) {
             if (!layer) return;
             for (auto& c : layer->children()) {
-                if (!c->alive() || c->tag != tag) continue;
+                // Without a collider nothing is near (gapToPlane): it need not be looked at.
+                if (!c->alive() || !c->collider || c->tag != tag) continue;
                 float d = gapToPlane(*g.sp_role, *c);
                 if (d < best) {
                     best = d;
