@@ -28,24 +28,30 @@ long long logSize(const std::string& path) {
 }  // namespace
 
 // The log of commits is folded in when asked, outside an event at once, inside one after the
-// event's own commit, and what it held is in the store file after it.
+// event's own commit: the commits after it write the log again from its start, so it does not
+// grow; what it held is in the store.
 TEST(PrefsCheckpoint, TheLogIsFoldedInWhenAskedAfterTheEventsCommit) {
     std::string path = freshStore("fold");
     {
         Prefs p;
         ASSERT_EQ(p.open(path), "");
         for (int i = 1; i <= 50; ++i) commit(p, i);
-        EXPECT_GT(logSize(path), 0);
+        long long fifty = logSize(path);
+        EXPECT_GT(fifty, 0);
         p.checkpoint();
-        EXPECT_EQ(logSize(path), 0);
+        for (int i = 51; i <= 100; ++i) commit(p, i);
+        EXPECT_EQ(logSize(path), fifty);
+        for (int i = 101; i <= 150; ++i) commit(p, i);
+        EXPECT_GT(logSize(path), fifty) << "not folded, the log grows";
 
         p.beginEvent();
         p.setInt("total_gold", 77);
         p.checkpoint();
         p.setInt("total_diamond", 5);
-        EXPECT_EQ(logSize(path), 0);  // nothing committed yet
         p.endEvent();
-        EXPECT_EQ(logSize(path), 0);
+        long long folded = logSize(path);
+        for (int i = 0; i < 10; ++i) commit(p, 77);
+        EXPECT_EQ(logSize(path), folded);
         p.close();
     }
     Prefs again;

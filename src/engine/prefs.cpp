@@ -97,9 +97,11 @@ void Prefs::prepare() {
             throw StoreRefused("the preference store " + path_ +
                                " cannot be used: " + store_db::errorOf(db_));
     };
-    // The bound on the log between quiet moments, in pages (4 KiB each).
+    // The bound on the log between quiet moments, in pages (4 KiB each). A folded log is
+    // written again from its start, in place; a file grown past 4 MB is cut back to that.
     constexpr int LOG_PAGES_BOUND = 4000;
     sqlite3_wal_autocheckpoint(db_, LOG_PAGES_BOUND);
+    sqlite3_exec(db_, "PRAGMA journal_size_limit = 4194304", nullptr, nullptr, nullptr);
     make("BEGIN", &begin_);
     make("COMMIT", &commit_);
     if (table_ready_) make(PUT_SQL, &put_);
@@ -319,7 +321,7 @@ void Prefs::checkpoint() {
 void Prefs::checkpointNow() {
     checkpoint_due_ = false;
     if (!db_ || path_ == ":memory:" || read_only_) return;
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) !=
         SQLITE_OK)
         report(Level::Info, "the preference store " + path_ +
                                 " keeps its log for now: " + store_db::errorOf(db_));
