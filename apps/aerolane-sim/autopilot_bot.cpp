@@ -4,8 +4,7 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 
 #include "automation/flight_scenario.hpp"
 #include "autopilot.hpp"
@@ -199,21 +198,23 @@ class Bot {
     // top edge are there for the game but not for the eye.
     void collectVisible(UI_Game& g) {
         visible_.clear();
-        collectDraws(eng().scene.root(), eng().sprites, draws_);
-        const Node* layers[] = {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer};
-        for (const DrawItem& item : draws_) {
-            if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
-            if (item.color().a <= INVISIBLE_ALPHA) continue;
-            // On screen when it reaches the screen, its edge on the screen's edge included.
-            Rect box = pixelBounds(View{}, item.world, centred(item.size));
-            if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
-                continue;
-            for (const Node* n = item.node; n && n->parent(); n = n->parent())
-                if (std::find(std::begin(layers), std::end(layers), n->parent()) !=
-                    std::end(layers)) {
-                    visible_.insert(keyOf(*n));
-                    break;
-                }
+        for (const Node* layer :
+             {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
+            if (!layer) continue;
+            collectDrawsWithin(*layer, eng().sprites, draws_);
+            for (const DrawItem& item : draws_) {
+                if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
+                if (item.color().a <= INVISIBLE_ALPHA) continue;
+                // On screen when it reaches the screen, its edge on the screen's edge included.
+                Rect box = pixelBounds(View{}, item.world, centred(item.size));
+                if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
+                    continue;
+                for (const Node* n = item.node; n != layer; n = n->parent())
+                    if (n->parent() == layer) {
+                        visible_.push_back(keyOf(*n));
+                        break;
+                    }
+            }
         }
     }
 
@@ -221,19 +222,25 @@ class Bot {
         collectVisible(g);
         float since = float(frames() - last_look_) * float(Host::FRAME);
         last_look_ = frames();
-        std::unordered_map<uint64_t, Vec2> before = std::move(last_pos_);
+        std::sort(visible_.begin(), visible_.end());
+        before_.swap(last_pos_);
         last_pos_.clear();
+        std::sort(before_.begin(), before_.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
         auto collect = [&](Node* layer, std::vector<Seen>& out, auto fill) {
             out.clear();
             if (!layer) return;
             for (auto& c : layer->children()) {
-                if (!c->alive() || !visible_.count(keyOf(*c))) continue;
+                if (!c->alive() || !std::binary_search(visible_.begin(), visible_.end(), keyOf(*c)))
+                    continue;
                 Seen s;
                 s.pos = {c->pos.x, c->pos.y};
                 s.half = {std::max(c->size.x, 40.f) / 2, std::max(c->size.y, 40.f) / 2};
                 uint64_t key = keyOf(*c);
-                last_pos_[key] = s.pos;
-                if (auto it = before.find(key); it != before.end() && since > 0)
+                last_pos_.push_back({key, s.pos});
+                auto it = std::lower_bound(before_.begin(), before_.end(), key,
+                                           [](const auto& x, uint64_t k) { return x.first < k; });
+                if (it != before_.end() && it->first == key && since > 0)
                     s.vel = (s.pos - it->second) * (1.f / since);
                 if (!fill(*c, s)) continue;
                 out.push_back(s);
@@ -307,10 +314,11 @@ class Bot {
     std::string nearestThreat(UI_Game& g) {
         float best = 60;
         std::string cause;
-        auto check = [&](Node* layer, const char* tag, const char* what) {
+        auto check = [&](Node* layer, std::string_view tag, const char* what) {
             if (!layer) return;
             for (auto& c : layer->children()) {
-                if (!c->alive() || c->tag != tag) continue;
+                // Without a collider nothing is near (gapToPlane): it need not be looked at.
+                if (!c->alive() || !c->collider || c->tag != tag) continue;
                 float d = gapToPlane(*g.sp_role, *c);
                 if (d < best) {
                     best = d;
@@ -466,8 +474,10 @@ class Bot {
     const int look_every_ = 6;
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
     std::vector<DrawItem> draws_;
-    std::unordered_set<uint64_t> visible_;
-    std::unordered_map<uint64_t, Vec2> last_pos_;
+    // The field's things seen at this look, and where each was at this look and the last, by
+    // key (sorted for the look-ups).
+    std::vector<uint64_t> visible_;
+    std::vector<std::pair<uint64_t, Vec2>> last_pos_, before_;
     long long last_look_ = 0;
     // Warnings by column, with when the bot first and last saw each.
     struct Warning {

@@ -19,6 +19,9 @@ class AudioBackend {
     // The player's volumes (0 to 1) for the music and for every other sound; they apply at
     // once, to what is playing too, on top of each source's own volume.
     virtual void setMix(float music, float effects) = 0;
+    // Readies a source's sound ahead of its first play (decoded and kept), so that the first
+    // play is as quick as any other.
+    virtual void prepare(const AudioSource& /*source*/) {}
 };
 
 class AudioSource {

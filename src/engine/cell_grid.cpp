@@ -66,6 +66,17 @@ CellGrid::Slot& CellGrid::slot(int gx, int gy) {
     }
 }
 
+const CellGrid::Span* CellGrid::find(int gx, int gy) const {
+    if (slots_.empty()) return nullptr;
+    uint64_t cell = cellKey(gx, gy);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = hashCell(cell) & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.stamp != stamp_) return nullptr;
+        if (s.cell == cell) return &s.span;
+    }
+}
+
 void CellGrid::append(Span& s, uint32_t item) {
     auto k = static_cast<uint32_t>(links_.size());
     links_.push_back({item, NONE});

@@ -14,16 +14,25 @@ class CellGrid {
     struct Range {
         int x0, y0, x1, y1;
     };
-    // Empties the grid for a step that will add about `expected` entries within `range`.
+    // Empties the grid for a search that will add about `expected` entries within `range`.
     void reset(size_t expected, Range range);
     // Calls `visit(item)` for each item the cell received before, oldest first, then adds
     // `item` to the cell.
     template <class F>
     void visitThenAdd(int gx, int gy, uint32_t item, F&& visit) {
-        Span& s = dense_ ? denseSpan(gx, gy) : slot(gx, gy).span;
-        if (dense_ && s.head == NONE) touched_.push_back(size_t(&s - cells_.data()));
+        Span& s = dense_ ? denseCell(gx, gy) : slot(gx, gy).span;
         for (uint32_t k = s.head; k != NONE; k = links_[k].next) visit(links_[k].item);
         append(s, item);
+    }
+    void add(int gx, int gy, uint32_t item) {
+        append(dense_ ? denseCell(gx, gy) : slot(gx, gy).span, item);
+    }
+    // Calls `visit(item)` for each item of the cell, oldest first.
+    template <class F>
+    void visit(int gx, int gy, F&& visit) const {
+        const Span* s = dense_ ? &cells_[denseIndex(gx, gy)] : find(gx, gy);
+        if (!s) return;
+        for (uint32_t k = s->head; k != NONE; k = links_[k].next) visit(links_[k].item);
     }
 
   private:
@@ -41,10 +50,16 @@ class CellGrid {
         uint32_t item;
         uint32_t next;
     };
-    Span& denseSpan(int gx, int gy) {
-        return cells_[size_t(gx - range_.x0) * rows_ + size_t(gy - range_.y0)];
+    size_t denseIndex(int gx, int gy) const {
+        return size_t(gx - range_.x0) * rows_ + size_t(gy - range_.y0);
+    }
+    Span& denseCell(int gx, int gy) {
+        Span& s = cells_[denseIndex(gx, gy)];
+        if (s.head == NONE) touched_.push_back(size_t(&s - cells_.data()));
+        return s;
     }
     Slot& slot(int gx, int gy);
+    const Span* find(int gx, int gy) const;
     void append(Span& s, uint32_t item);
     void grow();
 

@@ -25,8 +25,12 @@ class Walk {
   public:
     Walk(const SpriteCatalog& sprites, std::vector<DrawItem>& out) : sprites_(sprites), out_(out) {}
 
-    void node(const Node& n, Inherited up) {
-        if (!n.shown() || !n.alive()) return;
+    // What a shown node hands its children: its frame, alpha and tint; and its clip.
+    struct Placed {
+        Inherited self;
+        const Animator* clip;
+    };
+    static Placed place(const Node& n, const Inherited& up) {
         Vec2 pos{n.pos.x, n.pos.y};
         Vec2 scale{n.scale.x, n.scale.y};
         float alpha = up.alpha * (n.group ? n.group->alpha : 1.f);
@@ -42,20 +46,25 @@ class Walk {
             scale = scale * PRESSED_SCALE;
             tint *= PRESSED_TINT;
         }
-        Affine world = up.world * Affine::node(pos, n.rot, scale);
-        if (alpha > FADED_OUT) {
+        return {{up.world * Affine::node(pos, n.rot, scale), alpha, tint}, clip};
+    }
+
+    void node(const Node& n, Inherited up) {
+        if (!n.shown() || !n.alive()) return;
+        auto [self, clip] = place(n, up);
+        if (self.alpha > FADED_OUT) {
             DrawItem base;
             base.node = &n;
-            base.world = world;
-            base.alpha = alpha;
-            base.tint = tint;
+            base.world = self.world;
+            base.alpha = self.alpha;
+            base.tint = self.tint;
             bool body = clip && isPlaneBodyClip(clip->clip);
             if (body) planeBody(base, *clip);
             if (n.image) image(base, *n.image);
             if (n.text) text(base, *n.text);
             if (clip && !body && hasClipEffect(clip->clip)) effect(base, *clip, false);
         }
-        children(n, {world, alpha, tint});
+        children(n, self);
     }
 
   private:
@@ -130,6 +139,19 @@ Color DrawItem::color() const {
 void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out) {
     out.clear();
     Walk(sprites, out).node(root, {});
+}
+
+void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites,
+                        std::vector<DrawItem>& out) {
+    out.clear();
+    std::vector<const Node*> above;
+    for (const Node* n = subtree.parent(); n; n = n->parent()) above.push_back(n);
+    Inherited up;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if (!(*it)->shown() || !(*it)->alive()) return;
+        up = Walk::place(**it, up).self;
+    }
+    Walk(sprites, out).node(subtree, up);
 }
 
 EffectFrame effectFrame(const DrawItem& item, const View& view) {

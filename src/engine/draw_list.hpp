@@ -43,6 +43,10 @@ Color shade(const Color& c, float alpha, float tint);
 // image, its text, then its clip's effect. Art that would draw nothing (faded out, without a
 // sprite in the catalog, an empty fill, an empty text, a clip without a drawing) is left out.
 void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out);
+// What one subtree of the scene draws, as collectDraws over the whole scene gives it (the same
+// frames, alphas and tints), in the subtree's own draw order.
+void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites,
+                        std::vector<DrawItem>& out);
 
 // An Effect item's frame on a canvas that shows the design screen through `view`.
 EffectFrame effectFrame(const DrawItem& item, const View& view);

@@ -36,6 +36,12 @@ void Engine::reportDataError(const DataError& e) {
     if (warned_cells_.insert(key).second) log.warn(std::string("data error: ") + e.what());
 }
 
+void Engine::prepareSounds(const Node& subtree) {
+    if (!audio || !subtree.alive()) return;
+    if (subtree.audio) audio->prepare(*subtree.audio);
+    for (auto& child : subtree.children()) prepareSounds(*child);
+}
+
 void Engine::collectComponents(std::vector<ActiveComponent>& out) {
     out.clear();
     for (Node* n : scene.activeNodes())

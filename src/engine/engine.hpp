@@ -85,6 +85,9 @@ class Engine {
     std::unique_ptr<HostBridge> host;
     Haptics haptics;
 
+    // Readies the sound of every source under `subtree`, shown or not, ahead of its first play.
+    void prepareSounds(const Node& subtree);
+
   private:
     void fixedStep();
     void reportDataError(const DataError& e);

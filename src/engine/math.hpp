@@ -19,6 +19,15 @@ struct Vec3 {
     bool operator==(const Vec3&) const = default;
 };
 
+// floor(v) as an int, without the library call a build for the baseline x86-64 makes of
+// std::floor. Values beyond a billion are held there (far past any field), and so is NaN.
+inline int floorToInt(float v) {
+    constexpr float LIMIT = 1e9f;
+    v = !(v >= -LIMIT) ? -LIMIT : (v > LIMIT ? LIMIT : v);
+    int i = static_cast<int>(v);
+    return i - (static_cast<float>(i) > v);
+}
+
 // Colour channels in 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

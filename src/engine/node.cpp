@@ -69,8 +69,8 @@ std::vector<Node*> Node::liveChildren() const {
 Node& Node::addChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
-    Engine::get().scene.noteChange();
     Node& ref = *children_.back();
+    Engine::get().scene.noteAttached(ref);
     if (ref.activeInTree()) ref.fireEnable();
     return ref;
 }
@@ -97,7 +97,7 @@ void Node::setShown(bool on) {
     if (shown_ == on) return;
     bool was_active = activeInTree();
     shown_ = on;
-    Engine::get().scene.noteChange();
+    Engine::get().scene.noteShown(*this, was_active);
     if (!was_active && activeInTree()) fireEnable();
 }
 

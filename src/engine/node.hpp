@@ -107,6 +107,7 @@ class Node {
 
   private:
     friend class Scene;
+    friend class Physics;
     void attachComponent(std::unique_ptr<Component> c);
     void fireEnable();
 
@@ -116,4 +117,8 @@ class Node {
     bool shown_ = true;
     bool alive_ = true;
     NodeHandle handle_;
+    // The physics step's note of the nearest of this node and its ancestors that moves what
+    // it holds, and the step it was made in.
+    mutable const Node* placer_ = nullptr;
+    mutable uint64_t placer_step_ = 0;
 };

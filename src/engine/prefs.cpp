@@ -57,7 +57,7 @@ void Prefs::close() {
     notice_.reset();
     failure_.clear();
     depth_ = keyless_rows_ = 0;
-    wrote_ = backup_due_ = failing_ = read_only_ = table_ready_ = lost_ = false;
+    wrote_ = backup_due_ = checkpoint_due_ = failing_ = read_only_ = table_ready_ = lost_ = false;
 }
 
 std::string Prefs::open(const std::string& path) {
@@ -134,6 +134,11 @@ void Prefs::prepare() {
             throw StoreRefused("the preference store " + path_ +
                                " cannot be used: " + store_db::errorOf(db_));
     };
+    // The bound on the log between quiet moments, in pages (4 KiB each). A folded log is
+    // written again from its start, in place; a file grown past 4 MB is cut back to that.
+    constexpr int LOG_PAGES_BOUND = 4000;
+    sqlite3_wal_autocheckpoint(db_, LOG_PAGES_BOUND);
+    sqlite3_exec(db_, "PRAGMA journal_size_limit = 4194304", nullptr, nullptr, nullptr);
     make("BEGIN", &begin_);
     make("COMMIT", &commit_);
     if (table_ready_) make(PUT_SQL, &put_);
@@ -241,6 +246,7 @@ void Prefs::finishEvent() {
         // A copy of a disk that lags behind memory would restore less than the player has.
         if (!failing_) backupNow();
     }
+    if (checkpoint_due_) checkpointNow();
 }
 
 bool Prefs::runStatement(sqlite3_stmt* s) {
@@ -363,6 +369,24 @@ void Prefs::backup() {
         backup_due_ = true;
     else if (!failing_)
         backupNow();
+}
+
+void Prefs::checkpoint() {
+    if (depth_ > 0)
+        checkpoint_due_ = true;
+    else
+        checkpointNow();
+}
+
+// Nothing is lost when it fails (the log keeps every commit, and the next quiet moment tries
+// again), so it is only noted.
+void Prefs::checkpointNow() {
+    checkpoint_due_ = false;
+    if (!db_ || path_ == ":memory:" || read_only_) return;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) !=
+        SQLITE_OK)
+        report(Level::Info, "the preference store " + path_ +
+                                " keeps its log for now: " + store_db::errorOf(db_));
 }
 
 void Prefs::backupNow() {

@@ -67,7 +67,7 @@ class Prefs {
     void beginEvent() { ++depth_; }
     void endEvent() {
         if (depth_ > 0) --depth_;
-        if (depth_ == 0 && (wrote_ || backup_due_)) finishEvent();
+        if (depth_ == 0 && (wrote_ || backup_due_ || checkpoint_due_)) finishEvent();
     }
     // Successful commits so far.
     long long commits() const { return commits_; }
@@ -87,6 +87,12 @@ class Prefs {
     // Copies the store as committed to `target` through a new file renamed over it, so a copy
     // cut off never replaces a whole one. Returns "" or the error.
     std::string copyTo(const std::string& target);
+
+    // Folds the log of commits back into the store file once the current event has committed
+    // (at once outside an event). The game calls it at quiet moments (a screen change, the app
+    // losing focus or its page hidden), so that no commit in play pays for it; a log that
+    // still grows past a few megabytes is folded by the commit that takes it there.
+    void checkpoint();
 
     // Replaces every key with `values` in one commit. On failure nothing changes, in memory or
     // on disk, and the reason is returned; "" when done.
@@ -116,6 +122,7 @@ class Prefs {
     bool stillAtItsPath();
     void rememberFile();
     void backupNow();
+    void checkpointNow();
     // The key's value; none for a key that is missing or was unreadable, the latter with what
     // it held instead in `held`.
     const Value* lookup(const std::string& key, std::string& held) const;
@@ -140,6 +147,7 @@ class Prefs {
     int keyless_rows_ = 0;
     bool wrote_ = false;
     bool backup_due_ = false;
+    bool checkpoint_due_ = false;
     bool failing_ = false;
     bool read_only_ = false;
     bool table_ready_ = false;

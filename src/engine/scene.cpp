@@ -7,10 +7,12 @@
 void Scene::createRoot() {
     root_ = std::make_unique<Node>("root");
     noteChange();
+    active_known_ = false;
 }
 
 void Scene::clear() {
     noteChange();
+    active_known_ = false;
     pending_.clear();
     root_.reset();
     templates_.clear();
@@ -50,6 +52,7 @@ void Scene::markDead(Node& n) {
 
 void Scene::destroy(Node& node) {
     if (!node.alive_ || &node == root_.get()) return;
+    removeActive(node);
     markDead(node);
     pending_.push_back(&node);
 }
@@ -73,12 +76,69 @@ void Scene::flushDestroyed() {
 }
 
 const std::vector<Node*>& Scene::activeNodes() {
-    if (active_at_ != changes_) {
+    if (!active_known_) {
         active_.clear();
         forEachActive([this](Node& n) { active_.push_back(&n); });
-        active_at_ = changes_;
+        active_known_ = true;
     }
     return active_;
+}
+
+std::pair<size_t, size_t> Scene::activeSpan(const Node& n) const {
+    size_t begin = size_t(std::find(active_.begin(), active_.end(), &n) - active_.begin());
+    size_t end = begin;
+    auto inside = [&n](const Node* m) {
+        for (; m; m = m->parent_)
+            if (m == &n) return true;
+        return false;
+    };
+    if (begin < active_.size())
+        for (++end; end < active_.size() && inside(active_[end]); ++end) {
+        }
+    return {begin, end};
+}
+
+// A subtree that became active goes in after its parent's active subtree, which is its place
+// in the walk when none of the siblings after it is active; otherwise the list is built again.
+void Scene::insertActive(Node& n) {
+    if (!active_known_) return;
+    Node* parent = n.parent_;
+    if (!parent) {
+        active_known_ = false;
+        return;
+    }
+    auto& kids = parent->children_;
+    auto it = std::find_if(kids.begin(), kids.end(), [&n](auto& c) { return c.get() == &n; });
+    for (++it; it != kids.end(); ++it)
+        if ((*it)->shown_ && (*it)->alive_) {
+            active_known_ = false;
+            return;
+        }
+    auto [begin, end] = activeSpan(*parent);
+    // A parent outside the list is outside the scene's tree (a subtree being built).
+    if (begin == active_.size()) return;
+    fresh_.clear();
+    auto take = [this](Node& m) { fresh_.push_back(&m); };
+    walkActive(n, take);
+    active_.insert(active_.begin() + std::ptrdiff_t(end), fresh_.begin(), fresh_.end());
+}
+
+void Scene::removeActive(const Node& n) {
+    if (!active_known_) return;
+    auto [begin, end] = activeSpan(n);
+    active_.erase(active_.begin() + std::ptrdiff_t(begin), active_.begin() + std::ptrdiff_t(end));
+}
+
+void Scene::noteAttached(Node& child) {
+    noteChange();
+    if (child.activeInTree()) insertActive(child);
+}
+
+void Scene::noteShown(Node& node, bool was_active) {
+    noteChange();
+    bool active = node.activeInTree();
+    if (was_active && !active) removeActive(node);
+    if (!was_active && active) insertActive(node);
 }
 
 size_t Scene::countTag(const std::string& tag) const {

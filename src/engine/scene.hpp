@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/node.hpp"
@@ -41,9 +42,9 @@ class Scene {
     void forEachActive(F&& f) {
         if (root_) walkActive(*root_, f);
     }
-    // The active nodes in the order forEachActive visits them. The list is kept until the tree
-    // changes (a node added, shown, hidden, given a component, destroyed or freed), so the
-    // loop's passes share one walk between changes; it must not be held across one.
+    // The active nodes in the order forEachActive visits them. The list is kept up to date as
+    // nodes come, go, show and hide, so the loop's passes share it; it must not be held across
+    // such a change.
     const std::vector<Node*>& activeNodes();
     // Counts those changes: a list of nodes or components built at one count holds while it
     // stays the same.
@@ -52,6 +53,11 @@ class Scene {
 
     // Live nodes carrying a tag, active or not.
     size_t countTag(const std::string& tag) const;
+
+    // What Node tells the scene so that the active list stays true: a child just added, a node
+    // just shown or hidden (`was_active`: before the change).
+    void noteAttached(Node& child);
+    void noteShown(Node& node, bool was_active);
 
     NodeHandle registerNode(Node* node);
     void unregisterNode(Node* node);
@@ -71,6 +77,11 @@ class Scene {
         for (size_t i = 0; i < kids.size(); ++i) walkActive(*kids[i], f);
     }
     void markDead(Node& n);
+    // Where `n`'s subtree starts in the active list and where it ends; `begin` is the list's
+    // end when `n` is not in it.
+    std::pair<size_t, size_t> activeSpan(const Node& n) const;
+    void insertActive(Node& n);
+    void removeActive(const Node& n);
 
     struct Slot {
         Node* node = nullptr;
@@ -85,5 +96,6 @@ class Scene {
     std::vector<Node*> parents_;  // of the pending nodes, kept for the next flush
     uint64_t changes_ = 0;
     std::vector<Node*> active_;
-    uint64_t active_at_ = ~0ull;  // the count the list was built at
+    std::vector<Node*> fresh_;   // a subtree coming into the list
+    bool active_known_ = false;  // false: the list is built again when next asked for
 };

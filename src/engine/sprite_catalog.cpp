@@ -16,19 +16,38 @@ std::string SpriteCatalog::parse(const std::string& text) {
     });
 }
 
+SpriteCatalog& SpriteCatalog::operator=(const SpriteCatalog& o) {
+    if (this == &o) return *this;
+    entries_.clear();
+    by_path_.clear();
+    for (const auto& [path, entry] : o.entries_) add(path, entry);
+    variant_ = o.variant_;
+    return *this;
+}
+
+void SpriteCatalog::add(const std::string& path, Entry e) {
+    auto it = entries_.insert_or_assign(path, std::move(e)).first;
+    by_path_[it->first] = &*it;
+}
+
+const SpriteCatalog::Item* SpriteCatalog::lookUp(std::string_view path) const {
+    auto it = by_path_.find(path);
+    return it == by_path_.end() ? nullptr : it->second;
+}
+
 const std::string& SpriteCatalog::resolve(const std::string& path) const {
     if (variant_.empty()) return path;
-    auto it = entries_.find(variant_ + "/" + path);
-    return it == entries_.end() ? path : it->first;
+    const Item* item = lookUp(variant_ + "/" + path);
+    return item ? item->first : path;
 }
 
 std::optional<Vec2> SpriteCatalog::size(const std::string& path) const {
-    auto it = entries_.find(resolve(path));
-    if (it == entries_.end()) return std::nullopt;
-    return it->second.size;
+    const Item* item = lookUp(resolve(path));
+    if (!item) return std::nullopt;
+    return item->second.size;
 }
 
 const SpriteCatalog::Entry* SpriteCatalog::find(const std::string& path) const {
-    auto it = entries_.find(resolve(path));
-    return it == entries_.end() ? nullptr : &it->second;
+    const Item* item = lookUp(resolve(path));
+    return item ? &item->second : nullptr;
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/math.hpp"
 
@@ -17,7 +19,10 @@ class SpriteCatalog {
     // The catalog file: a header line, then "path<TAB>file<TAB>width<TAB>height" lines.
     // Returns an error text for the first bad line, empty when clean.
     std::string parse(const std::string& text);
-    void add(const std::string& path, Entry e) { entries_[path] = std::move(e); }
+    SpriteCatalog() = default;
+    SpriteCatalog(const SpriteCatalog& o) { *this = o; }
+    SpriteCatalog& operator=(const SpriteCatalog& o);
+    void add(const std::string& path, Entry e);
     std::optional<Vec2> size(const std::string& path) const;
     const Entry* find(const std::string& path) const;
     // Art with words drawn in has a variant for each other language under "<variant>/<path>".
@@ -28,6 +33,11 @@ class SpriteCatalog {
     const std::map<std::string, Entry>& all() const { return entries_; }
 
   private:
+    using Item = std::map<std::string, Entry>::value_type;
+    const Item* lookUp(std::string_view path) const;
+
     std::map<std::string, Entry> entries_;
+    // The same entries hashed by path: every drawn sprite is looked up each frame.
+    std::unordered_map<std::string_view, const Item*> by_path_;
     std::string variant_;
 };

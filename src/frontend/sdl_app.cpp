@@ -204,10 +204,12 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT:
             // A hidden page (another tab, a call on the phone) is a lost focus too.
-            if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                 e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
-                !playing_video)
-                keys_.focusLost(eng);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                if (!playing_video) keys_.focusLost(eng);
+                // The player is away: the moment to fold the store's log in.
+                eng.prefs.checkpoint();
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.rememberSize();
             return;
         default:

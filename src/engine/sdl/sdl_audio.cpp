@@ -98,6 +98,11 @@ SdlAudio::~SdlAudio() {
     Mix_HaltMusic();
 }
 
+// Music streams as it plays: only effects are decoded ahead.
+void SdlAudio::prepare(const AudioSource& s) {
+    if (s.category != SoundCategory::Music) mixer_.chunk(s.clip);
+}
+
 static int mixed(float gain, float mix) {
     return static_cast<int>(std::clamp(gain * mix, 0.f, 1.f) * MIX_MAX_VOLUME);
 }

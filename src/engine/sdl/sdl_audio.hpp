@@ -62,6 +62,7 @@ class SdlAudio : public AudioBackend {
     void play(AudioSource& s) override;
     void stop(AudioSource& s) override;
     void setMix(float music, float effects) override;
+    void prepare(const AudioSource& s) override;
 
   private:
     Mixer& mixer_;

@@ -117,6 +117,8 @@ ScreenController& App::screen(ScreenId id) {
 }
 
 ScreenController& App::open(ScreenId id) {
+    // A screen change is a moment nobody notices the store folding its log of commits in.
+    Engine::get().prefs.checkpoint();
     screenNode(id)->setShown(true);
     ScreenController& c = screen(id);
     c.init();

@@ -14,9 +14,13 @@ constexpr float BANNER_IN = 0.25f, BANNER_OUT = 0.4f;
 constexpr Color BANNER_RED{0.42f, 0.02f, 0.06f, 0.72f};
 constexpr Color BANNER_EDGE{1.f, 0.3f, 0.22f, 0.95f};
 
-const SpEnemy* bossOnField(const Node& enemies) {
-    for (const auto& n : enemies.children()) {
-        if (!n->alive() || !n->shown()) continue;
+// The first boss the game sent that still flies, shown, among the enemies; the gone leave
+// the list.
+const SpEnemy* bossOnField(std::vector<NodeHandle>& bosses, const Node& enemies) {
+    std::erase_if(bosses, [](NodeHandle h) { return !h.alive(); });
+    for (NodeHandle h : bosses) {
+        const Node* n = h.get();
+        if (!n->shown() || n->parent() != &enemies) continue;
         if (const SpEnemy* e = n->get<SpEnemy>(); e && e->enemy_index == BOSS_KIND) return e;
     }
     return nullptr;
@@ -32,7 +36,8 @@ Node& band(Node& parent, const std::string& name, Vec2 pos, Vec2 size, Color col
 
 void BossHud::frameTick() {
     UI_Game* game = UI_Game::share();
-    const SpEnemy* boss = game && game->enemy_layer ? bossOnField(*game->enemy_layer) : nullptr;
+    const SpEnemy* boss =
+        game && game->enemy_layer ? bossOnField(game->bosses, *game->enemy_layer) : nullptr;
     if (boss && boss->node().handle() != boss_) {
         boss_ = boss->node().handle();
         banner_time_ = 0;

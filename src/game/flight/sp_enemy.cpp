@@ -40,6 +40,7 @@ void setSprite(Node* n, const std::string& sprite) {
 void SpEnemy::init(int index) {
     Engine& eng = Engine::get();
     enemy_index = index;
+    if (index == BOSS_KIND) UI_Game::share()->bosses.push_back(node().handle());
     enemy_state = 0;
     counter_enemy = 0;
     if (hp_lan) hp_lan->setShown(false);

@@ -33,6 +33,8 @@ void UI_Game::init() {
     counter_move = 0;
     lastTime = eng.time.real_time;
     instance = this;
+    // A flight's first pickup, kill or strike would otherwise wait for its sound's decoding.
+    eng.prepareSounds(node());
     FlightTally::current().reset();
     clearScreen();
     App::dealJsySkill();

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/math.hpp"
+#include "engine/node.hpp"
 #include "game/core/screen.hpp"
 #include "game/core/static_fields.hpp"
 #include "game/flight/ui_game_fields.hpp"
@@ -65,6 +67,8 @@ class UI_Game : public ScreenController {
     bool in_jl_state = false;
     int sound_index = 0;
     double lastTime = 0;  // real seconds since start-up at the previous frame tick
+    // The bosses sent onto the field, oldest first (the boss HUD's, which prunes the gone).
+    std::vector<NodeHandle> bosses;
 
     // Audio sources.
     AudioSource* as_alert_big = nullptr;

@@ -87,14 +87,19 @@ int UI_Game::getItemIndex(int t_type) {
         throw BadArgument("UI_Game.getItemIndex: there is no draw " + std::to_string(t_type) +
                           " (0 or 1)");
     }
-    std::vector<int> lots;
+    // Each kind holds as many lots as its weight, and the draw is the first lot of the lots
+    // shuffled as App::RandomSortList shuffles: each lot in turn goes to a random place of
+    // those before it, the front when that place is 0. Only the front is kept, from the very
+    // same draws.
+    int front = -1, lots = 0;
     for (int k : kinds)
-        lots.insert(lots.end(), App::item_data.cellInt(cells::pickup::weight, k), k);
-    if (lots.empty())
+        for (int w = App::item_data.cellInt(cells::pickup::weight, k); w > 0; --w, ++lots)
+            if (appRandomRange(0, lots + 1) == 0) front = k;
+    if (lots == 0)
         throw DataError(App::item_data.name, cells::pickup::weight.row,
                         kinds.empty() ? 0 : kinds.front(),
                         "every drop weight of draw " + std::to_string(t_type) + " is 0");
-    return App::RandomSortList(lots).front();
+    return front;
 }
 
 void UI_Game::addEat(int index, float mx, float my) {
