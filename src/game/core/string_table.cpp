@@ -54,6 +54,7 @@ constexpr Entry TABLE[] = {
     {"hangar.upgrading", "升级中...", "Upgrading..."},
     {"hangar.wing_power", "僚机战力 {0}", "Wingman power {0}"},
     {"menu.coming_soon", "暂未开启，敬请期待！", "Coming soon. Stay tuned!"},
+    {"menu.other_language", "English", "中文"},
     {"menu.videos_left", "今日剩余: {0}次", "Left today: {0}"},
     {"money.box_jackpot_draw", "今日第{0}次开奖", "Box {0} today"},
     {"money.box_jackpot_gold", "必中 {0} 金币", "wins {0} gold for sure"},

@@ -15,6 +15,10 @@ Node& buildMenuScreen(Node& root) {
     kit::button(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0));
     kit::button(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12));
     kit::button(s, "btn_set", "ui/menu_set", {262, 510}, press(5));
+    // The other language, named in itself, one tap from the first screen.
+    kit::button(
+        s, "btn_language", "ui/btn_blue", {262, 410}, [&c] { c.btnLanguage(); },
+        Say{"menu.other_language"}, {110, 56}, 22);
     // Features of later versions: each answers with the "not open yet" tip.
     kit::button(s, "btn_rank", "ui/menu_rank", {-250, 250}, press(1), {}, {100, 100});
     kit::button(s, "btn_mail", "ui/menu_mail", {-250, 130}, press(2), {}, {100, 100});

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
+#include "game/core/options.hpp"
 #include "game/core/strings.hpp"
 
 void UI_Menu::init() {
@@ -39,6 +40,11 @@ void UI_Menu::btnPress(int index) {
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
+}
+
+void UI_Menu::btnLanguage() {
+    bool english = options::get().language == Language::En;
+    options::setLanguage(english ? Language::Zh : Language::En);
 }
 
 void UI_Menu::btnVideo() {

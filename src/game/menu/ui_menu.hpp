@@ -21,6 +21,7 @@ class UI_Menu : public ScreenController {
     void frameTick() override;
     void btnPress(int index);
     void btnVideo();
+    void btnLanguage();
     void makeFreeGold();
     void videoReward() override { makeFreeGold(); }
     void refrushFreeGold();
