@@ -140,7 +140,7 @@ void SdlApp::pointer(Input::Phase phase, Vec2 screen) {
         overlay_.pointer(eng, *a, phase, screen);
         return;
     }
-    eng.input.queue(phase, screen);
+    if (std::optional<Vec2> to = bands_.route(eng, phase, screen)) eng.input.queue(phase, *to);
 }
 
 void SdlApp::handleEvent(const SDL_Event& e) {
@@ -184,8 +184,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             if (other_finger_down_ && e.tfinger.fingerId == other_finger_) {
                 other_finger_down_ = false;
                 if (!video())
-                    eng.input.queue(Input::Phase::Tap,
-                                    window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
+                    pointer(Input::Phase::Tap, window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
                 return;
             }
             if (!finger_down_ || e.tfinger.fingerId != finger_) return;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "band_steering.hpp"
 #include "engine/sdl/ads_overlay.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/screenshot.hpp"
@@ -93,6 +94,7 @@ class SdlApp {
     SceneRenderer renderer_;
     AdsOverlay overlay_;
     FlightKeys keys_;
+    BandSteering bands_;
     Gamepad gamepad_;
     Host* host_ = nullptr;
     bool quit_ = false;
