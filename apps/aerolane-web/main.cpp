@@ -5,11 +5,15 @@
 #include <CLI/CLI.hpp>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/clock.hpp"
+#include "frontend/flight_controls.hpp"
 #include "frontend/sdl_app.hpp"
+#include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/settings/ui_set.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
@@ -20,14 +24,36 @@ namespace {
 struct Game {
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<WebAutomation> automation;
+    std::optional<Language> told_language;  // what the page was last told
+    bool held = false;                      // the page asks the player to turn the phone
+    bool menu_reached = false;
 };
 Game game;
 
+// The page's own texts (update banner, second tab, loading) follow the game's language.
 void playFrame() {
+    if (game.held) return;
     game.app->step();
+    Language now = options::get().language;
+    if (now != game.told_language) {
+        game.told_language = now;
+        page::languageIs(strings::code(now));
+    }
+    if (!game.menu_reached && App::app_state == 1 && !App::share()->ui_load->shown()) {
+        game.menu_reached = true;
+        page::menuReached();
+    }
 }
 
 }  // namespace
+
+// The page's "turn your phone" hint is up (1) or gone (0): the game stands still under it, and
+// a flight in play waits on its pause panel for the player's return.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_hold(int on) {
+    if (!game.app || game.automation) return;
+    game.held = on != 0;
+    if (game.held) pauseFlight(game.app->host().engine());
+}
 
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
@@ -38,6 +64,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", opt.game.seed, "seed of the random engine");
     cli.add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_flag("--automation", automation, "answer window.aerolane's requests");
+    cli.add_option("--locale", opt.game.locale, "the browser's language, for a first run's");
     CLI11_PARSE(cli, argc, argv);
     if (!clock.empty()) {
         LocalDateTime local;

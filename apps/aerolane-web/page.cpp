@@ -26,6 +26,14 @@ void pickProgressFile() {
     EM_ASM(Module.aerolanePickProgress());
 }
 
+void languageIs(const char* code) {
+    EM_ASM(Module.aerolaneLanguage(UTF8ToString($0)), code);
+}
+
+void menuReached() {
+    EM_ASM(performance.mark('aerolane-menu'));
+}
+
 }  // namespace page
 
 // The page's entry for a picked progress file (web/README.md).

@@ -16,5 +16,10 @@ void download(const std::string& file);
 // Asks the player for a progress file to import; once one is picked the page writes it into
 // the game's files and calls aerolane_import_progress with its path.
 void pickProgressFile();
+// The game speaks `code` ("zh" or "en") now: the page's own texts follow, and the next visit's
+// loading screen speaks it from its first paint.
+void languageIs(const char* code);
+// The main menu shows for the first time: the page's timeline marks it (a first visit's figures).
+void menuReached();
 
 }  // namespace page

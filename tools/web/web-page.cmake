@@ -45,15 +45,19 @@ function(aerolane_web_page target)
     "SHELL:--preload-file ${stage}@/")
 
   # The shell and the worker's file list follow both the program and web/'s files.
-  set(shell index.html shell.js automation.js update.js manifest.webmanifest)
+  set(shell index.html texts.js shell.js loader.js automation.js update.js manifest.webmanifest)
   list(TRANSFORM shell PREPEND "${_aerolane_repo}/web/")
   file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
   add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/sw.js"
     COMMAND ${CMAKE_COMMAND} -E copy ${shell} "${arg_OUTPUT_DIR}/"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${_aerolane_repo}/web/icons" "${arg_OUTPUT_DIR}/icons"
+    # The downloads compressed first, as the page learns their sizes; then the rest.
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
+            aerolane.js aerolane.wasm aerolane.data
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/make-sw-manifest.py" "${arg_OUTPUT_DIR}"
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
     DEPENDS ${target} ${shell} ${icons} "${_aerolane_repo}/web/sw.js"
-            "${_aerolane_web_tools}/make-sw-manifest.py"
+            "${_aerolane_web_tools}/make-sw-manifest.py" "${_aerolane_web_tools}/compress.py"
     COMMENT "Writing the page and its service worker into ${arg_OUTPUT_DIR}"
     VERBATIM)
   add_custom_target(${target}_page ALL DEPENDS "${arg_OUTPUT_DIR}/sw.js")

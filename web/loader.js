@@ -1,0 +1,153 @@
+// Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
+// package, with one bar counting the bytes on the wire. On a first visit every file fetched
+// goes straight into this build's cache as it arrives, so the service worker, registered once
+// the downloads are done, finds them there instead of fetching them again. Later visits are
+// served by the worker from that cache.
+'use strict';
+
+(function () {
+  const build = window.AEROLANE_BUILD;
+  const texts = window.aerolaneTexts;
+  const CACHE = 'aerolane-' + build.version;
+  // What the game needs before main() can run; the bar counts these.
+  const FIRST = ['aerolane.js', 'aerolane.wasm', 'aerolane.data'];
+  // The page's own files, already fetched by the browser as the page loaded: copied from its
+  // HTTP cache into this build's cache, so the worker's install fetches none of them again.
+  const PAGE = ['index.html', 'texts.js', 'shell.js', 'automation.js', 'update.js', 'loader.js',
+                'manifest.webmanifest', 'icons/icon-192.png'];
+
+  const bar = document.getElementById('loading-bar');
+  const fill = document.getElementById('loading-fill');
+  const sizeText = document.getElementById('loading-size');
+  const percentText = document.getElementById('loading-percent');
+  const stateText = document.getElementById('loading-text');
+
+  // Bytes on the wire: the build knows each file's size as is, gzipped and as brotli; the
+  // response says which one came. Until it does, brotli where browsers send it (https), else
+  // gzip.
+  const guess = window.isSecureContext ? 'br' : 'gz';
+  const files = {};
+  for (const name of FIRST) {
+    const sizes = build.files[name] || { size: 0 };
+    files[name] = { sizes: sizes, wire: sizes[guess] || sizes.size, decoded: 0 };
+  }
+  function wireOf(sizes, encoding) {
+    const key = { br: 'br', gzip: 'gz' }[encoding];
+    return (key && sizes[key]) || sizes.size;
+  }
+
+  let downloading = true;
+  function showBytes() {
+    if (!downloading) return;
+    let wire = 0;
+    let done = 0;
+    for (const name of FIRST) {
+      const f = files[name];
+      wire += f.wire;
+      done += f.sizes.size ? Math.min(1, f.decoded / f.sizes.size) * f.wire : 0;
+    }
+    const share = wire ? done / wire : 0;
+    const percent = Math.floor(share * 100);
+    fill.style.width = percent + '%';
+    bar.setAttribute('aria-valuenow', String(percent));
+    const mb = function (bytes) { return (bytes / 1e6).toFixed(1); };
+    sizeText.textContent = texts.text('loading_size', mb(done), mb(wire));
+    percentText.textContent = texts.text('loading_percent', percent);
+  }
+  showBytes();
+  performance.mark('aerolane-progress');
+  texts.onChange(showBytes);
+
+  const cacheOpened = window.caches && !(navigator.serviceWorker && navigator.serviceWorker.controller)
+    ? caches.open(CACHE).catch(function () { return null; })
+    : Promise.resolve(null);
+
+  // The body of `response`, counted into the bar as it passes.
+  function counted(name, response) {
+    const f = files[name];
+    f.wire = wireOf(f.sizes, response.headers.get('Content-Encoding'));
+    showBytes();
+    if (!response.body || !window.TransformStream) return response;
+    const counter = new TransformStream({
+      transform: function (chunk, controller) {
+        f.decoded += chunk.byteLength;
+        showBytes();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+  }
+
+  // One file: from the cache when an earlier visit left it there, else from the network
+  // (versioned, so any cache on the way may keep it), kept in the cache as it arrives.
+  function get(name) {
+    return cacheOpened.then(function (cache) {
+      const cached = cache ? cache.match(name) : Promise.resolve(undefined);
+      return cached.then(function (hit) {
+        if (hit) return hit;
+        return fetch(name + '?v=' + build.version).then(function (response) {
+          if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
+          if (cache) cache.put(name, response.clone()).catch(function () {});
+          return response;
+        });
+      });
+    }).then(function (response) { return counted(name, response); });
+  }
+
+  const script = get('aerolane.js').then(function (r) { return r.blob(); });
+  const data = get('aerolane.data').then(function (r) { return r.arrayBuffer(); });
+  // Compiled on the browser's background threads while the bytes arrive.
+  const wasm = get('aerolane.wasm').then(function (response) {
+    const typed = new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(typed);
+    return typed.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+
+  const packages = {};
+  Module.getPreloadedPackage = function (name) {
+    const buffer = packages[name.split('/').pop()];
+    delete packages[name.split('/').pop()];
+    return buffer || null;
+  };
+  Module.instantiateWasm = function (imports, receive) {
+    wasm.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+      });
+    }).catch(function (error) { Module.aerolaneFailed(String(error)); });
+    return {};
+  };
+
+  Promise.all([script, data]).then(function (got) {
+    packages['aerolane.data'] = got[1];
+    const tag = document.createElement('script');
+    tag.src = URL.createObjectURL(got[0]);
+    document.body.appendChild(tag);
+    return wasm;
+  }).then(function () {
+    performance.mark('aerolane-downloaded');
+    downloading = false;
+    fill.style.width = '100%';
+    bar.setAttribute('aria-valuenow', '100');
+    stateText.dataset.text = 'starting';
+    stateText.textContent = texts.text('starting');
+    return cacheOpened;
+  }).then(function (cache) {
+    if (!cache) return null;
+    return Promise.all(PAGE.map(function (name) {
+      // The page's own copies: the HTTP cache's, whatever their age, as they came with this page.
+      return cache.match(name).then(function (hit) {
+        if (hit) return null;
+        return fetch(name, { cache: 'force-cache' }).then(function (response) {
+          return response.ok ? cache.put(name, response) : null;
+        });
+      }).catch(function () {});
+    }));
+  }).then(function () {
+    window.dispatchEvent(new Event('aerolane-downloaded'));
+  }).catch(function (error) {
+    Module.aerolaneFailed(String(error && error.message || error));
+  });
+
+  window.aerolaneLoader = { downloaded: function () { return !downloading; } };
+})();
