@@ -68,49 +68,28 @@
     if (event.ctrlKey) event.preventDefault();
   }, { passive: false });
 
-  // A finger that lands beside the picture belongs to the game as well: it gets the touch with
-  // its real position, outside the canvas, and steers from there (it presses no button).
-  // Fingers on the page's own buttons stay theirs.
-  const besideTouches = new Map();
-  function handOver(event) {
-    const changed = [];
-    for (const t of event.changedTouches) {
-      if (event.type === 'touchstart') {
-        if (t.target !== document.body && t.target !== document.documentElement) continue;
-        besideTouches.set(t.identifier, true);
-      } else if (!besideTouches.has(t.identifier)) {
-        continue;
-      }
-      changed.push(new Touch({
-        identifier: t.identifier, target: canvas, clientX: t.clientX, clientY: t.clientY,
-        pageX: t.pageX, pageY: t.pageY, screenX: t.screenX, screenY: t.screenY,
-      }));
-      if (event.type === 'touchend' || event.type === 'touchcancel') besideTouches.delete(t.identifier);
+  // A finger (or the mouse) that lands beside the picture belongs to the game as well: the
+  // game gets it where it is, outside the canvas, and steers from there (it presses no
+  // button). The page's own buttons keep theirs.
+  let besidePointer = null;
+  function beside(event, phase) {
+    if (phase === 0) {
+      const onPage = event.target === document.body || event.target === document.documentElement;
+      if (besidePointer !== null || !onPage || !event.isPrimary) return;
+      besidePointer = event.pointerId;
+    } else if (event.pointerId !== besidePointer) {
+      return;
     }
-    if (!changed.length) return;
-    const down = [];
-    for (const t of event.touches) {
-      if (besideTouches.has(t.identifier)) {
-        down.push(new Touch({
-          identifier: t.identifier, target: canvas, clientX: t.clientX, clientY: t.clientY,
-          pageX: t.pageX, pageY: t.pageY, screenX: t.screenX, screenY: t.screenY,
-        }));
-      }
-    }
-    canvas.dispatchEvent(new TouchEvent(event.type, {
-      touches: down, targetTouches: down, changedTouches: changed, bubbles: false, cancelable: true,
-    }));
+    if (phase === 2) besidePointer = null;
+    if (!window.Module || !Module._aerolane_touch_beside) return;
+    const r = canvas.getBoundingClientRect();
+    Module.ccall('aerolane_touch_beside', null, ['number', 'number', 'number'],
+      [phase, (event.clientX - r.left) / r.width, (event.clientY - r.top) / r.height]);
   }
-  if (window.TouchEvent && window.Touch) {
-    try {
-      new Touch({ identifier: 0, target: canvas });
-      for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
-        document.addEventListener(type, handOver, { passive: true });
-      }
-    } catch (error) {
-      // No Touch constructor (older Safari): drags beside the picture do nothing.
-    }
-  }
+  document.addEventListener('pointerdown', function (event) { beside(event, 0); });
+  document.addEventListener('pointermove', function (event) { beside(event, 1); });
+  document.addEventListener('pointerup', function (event) { beside(event, 2); });
+  document.addEventListener('pointercancel', function (event) { beside(event, 2); });
 
   // A phone held sideways shows the picture a hand's width wide: it asks to be turned, and the
   // game holds still meanwhile (a flight pauses). Tablets and desktops play as they are.

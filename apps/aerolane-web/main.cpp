@@ -55,6 +55,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_hold(int on) {
     if (game.held) pauseFlight(game.app->host().engine());
 }
 
+// A touch beside the canvas (web/shell.js): 0 down, 1 move, 2 up, at fractions of the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_touch_beside(int phase, float fx, float fy) {
+    if (!game.app || phase < 0 || phase > 2) return;
+    game.app->touchBeside(static_cast<Input::Phase>(phase), fx, fy);
+}
+
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
     SdlAppOptions opt;

@@ -143,6 +143,12 @@ void SdlApp::pointer(Input::Phase phase, Vec2 screen) {
     if (std::optional<Vec2> to = bands_.route(eng, phase, screen)) eng.input.queue(phase, *to);
 }
 
+void SdlApp::touchBeside(Input::Phase phase, float fx, float fy) {
+    if (phase == Input::Phase::Down && pointer_held_) return;  // a finger on the picture leads
+    pointer_held_ = phase != Input::Phase::Up;
+    pointer(phase, window_.screenFromTouch(fx, fy));
+}
+
 void SdlApp::handleEvent(const SDL_Event& e) {
     Engine& eng = host_->engine();
     bool playing_video = video() != nullptr;

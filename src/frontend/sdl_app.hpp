@@ -74,6 +74,10 @@ class SdlApp {
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
 
+    // A touch the page saw beside the canvas, where SDL's touches do not reach: at fractions
+    // of the canvas's size (below 0 or above 1), so it steers from the side bands.
+    void touchBeside(Input::Phase phase, float fx, float fy);
+
   private:
     void paint(const View& view);
     // Reads pending events; `play` routes input to the game, otherwise only quitting counts.
