@@ -137,18 +137,19 @@ describe('a phone\'s first visit', { skip }, () => {
       await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       await requestOk(page, { op: 'frames', n: 2 });
     };
-    for (const startX of [40, box.x + box.width + 60]) {
+    // Right from the left band, back left from the right one (the field has walls).
+    for (const [startX, step] of [[40, 20], [box.x + box.width + 60, -20]]) {
       const before = await plane();
       const y = 600;
       await touch({ type: 'touchStart', touchPoints: [{ x: startX, y }] });
       for (let i = 1; i <= 5; ++i) {
-        await touch({ type: 'touchMove', touchPoints: [{ x: startX + 20 * i, y: y - 10 * i }] });
+        await touch({ type: 'touchMove', touchPoints: [{ x: startX + step * i, y: y - 10 * i }] });
       }
       await touch({ type: 'touchEnd', touchPoints: [] });
       const moved = await plane();
       const perPixel = DESIGN.width / box.width;
-      assert.ok(Math.abs(moved.x - before.x - 100 * perPixel) <= 3,
-        `from x ${startX}: plane x ${before.x} -> ${moved.x}, wanted +${100 * perPixel}`);
+      assert.ok(Math.abs(moved.x - before.x - 5 * step * perPixel) <= 3,
+        `from x ${startX}: plane x ${before.x} -> ${moved.x}, wanted ${5 * step * perPixel} more`);
       assert.ok(Math.abs(moved.y - before.y - 50 * perPixel) <= 3, // the design's y points up
         `from x ${startX}: plane y ${before.y} -> ${moved.y}`);
     }
