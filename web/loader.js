@@ -1,5 +1,6 @@
 // Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
-// package, with one bar counting the bytes on the wire. On a first visit every file fetched
+// package, with one bar counting the bytes on the wire; then, behind the menu, the package of
+// what the menu never needs (the flights' music, which the game plays once it is in). On a first visit every file fetched
 // goes straight into this build's cache as it arrives, so the service worker, registered once
 // the downloads are done, finds them there instead of fetching them again. Later visits are
 // served by the worker from that cache.
@@ -65,6 +66,7 @@
   // The body of `response`, counted into the bar as it passes.
   function counted(name, response) {
     const f = files[name];
+    if (!f) return response;  // loaded behind the game, off the bar
     f.wire = wireOf(f.sizes, response.headers.get('Content-Encoding'));
     showBytes();
     if (!response.body || !window.TransformStream) return response;
@@ -78,6 +80,7 @@
     return new Response(response.body.pipeThrough(counter), { headers: response.headers });
   }
 
+  const stored = [];  // the cache's writes: done before the worker looks
   // One file: from the cache when an earlier visit left it there, else from the network
   // (versioned, so any cache on the way may keep it), kept in the cache as it arrives.
   function get(name) {
@@ -87,7 +90,7 @@
         if (hit) return hit;
         return fetch(name + '?v=' + build.version).then(function (response) {
           if (!response.ok) throw new Error(name + ': HTTP ' + response.status);
-          if (cache) cache.put(name, response.clone()).catch(function () {});
+          if (cache) stored.push(cache.put(name, response.clone()).catch(function () {}));
           return response;
         });
       });
@@ -118,11 +121,28 @@
     return {};
   };
 
+  function run(blob) {
+    const tag = document.createElement('script');
+    tag.src = URL.createObjectURL(blob);
+    document.body.appendChild(tag);
+  }
+
+  // Asked for once the game runs, so it never slows the menu's own download.
+  const later = new Promise(function (resolve) {
+    Module.postRun = (Module.postRun || []).concat(function () { resolve(); });
+  }).then(function () {
+    return Promise.all([
+      get('aerolane-later.js').then(function (r) { return r.blob(); }),
+      get('aerolane-later.data').then(function (r) { return r.arrayBuffer(); }),
+    ]);
+  }).then(function (got) {
+    packages['aerolane-later.data'] = got[1];
+    run(got[0]);
+  });
+
   Promise.all([script, data]).then(function (got) {
     packages['aerolane.data'] = got[1];
-    const tag = document.createElement('script');
-    tag.src = URL.createObjectURL(got[0]);
-    document.body.appendChild(tag);
+    run(got[0]);
     return wasm;
   }).then(function () {
     performance.mark('aerolane-downloaded');
@@ -133,8 +153,7 @@
     stateText.textContent = texts.text('starting');
     return cacheOpened;
   }).then(function (cache) {
-    if (!cache) return null;
-    return Promise.all(PAGE.map(function (name) {
+    return cache && Promise.all(PAGE.map(function (name) {
       // The page's own copies: the HTTP cache's, whatever their age, as they came with this page.
       return cache.match(name).then(function (hit) {
         if (hit) return null;
@@ -143,6 +162,10 @@
         });
       }).catch(function () {});
     }));
+  }).then(function () {
+    return later;
+  }).then(function () {
+    return Promise.all(stored);
   }).then(function () {
     window.dispatchEvent(new Event('aerolane-downloaded'));
   }).catch(function (error) {

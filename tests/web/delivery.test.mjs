@@ -13,7 +13,8 @@ import {
 
 const skip = isBuilt(GAME_DIR) ? false
   : 'build/web/aerolane.js does not exist: build the game\'s browser page first';
-const DOWNLOADS = ['/aerolane.js', '/aerolane.wasm', '/aerolane.data'];
+const DOWNLOADS = ['/aerolane.js', '/aerolane.wasm', '/aerolane.data', '/aerolane-later.js',
+  '/aerolane-later.data'];
 // Where the menu's language button is on the design screen (origin top left).
 const LANGUAGE_BUTTON = { x: 582, y: 158 };
 
@@ -61,6 +62,8 @@ describe('a phone\'s first visit', { skip }, () => {
       return keys.map((k) => new URL(k.url).pathname.slice(1)).sort();
     }, cache);
     assert.deepEqual(cached, (await buildFiles()).sort(), 'the worker holds the whole build');
+    // The flights' music came behind the menu, into the game's files.
+    assert.ok(await page.evaluate(() => Module.FS.analyzePath('/assets/audio/game0.ogg').exists));
     const first = counts(server.requests);
     for (const path of DOWNLOADS) {
       assert.equal(first[path], 1, `${path} requested ${first[path]} times`);
@@ -83,17 +86,21 @@ describe('a phone\'s first visit', { skip }, () => {
 
   // The browser's language on a first run; the player's choice afterwards, in the game and in
   // the page's own words.
-  const languages = [
-    { locale: 'en-US', language: 'en', loading: 'Loading', other: 'zh', otherLoading: '加载中' },
-    { locale: 'zh-CN', language: 'zh', loading: '加载中', other: 'en', otherLoading: 'Loading' },
-  ];
+  const languages = [{ locale: 'en-US', language: 'en', other: 'zh' },
+    { locale: 'zh-CN', language: 'zh', other: 'en' }];
+  // The loading screen's line in each language: downloading, or starting once it has all.
+  const LOADING = { en: ['Loading', 'Starting…'], zh: ['加载中', '正在启动…'] };
+  const speaks = async (page, language) => {
+    const line = await page.textContent('#loading-text');
+    assert.ok(LOADING[language].includes(line), `"${line}" is not ${language}`);
+  };
   for (const c of languages) {
     test(`a ${c.locale} browser starts in ${c.language}, and the player's choice stays`, async () => {
       const { context, page } = await newPhone(browser, { locale: c.locale });
       const told = () => page.waitForFunction(() => localStorage.getItem('aerolane-language'),
         null, { timeout: 60_000 });
-      await page.goto(server.url);
-      assert.equal(await page.textContent('#loading-text'), c.loading);
+      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      await speaks(page, c.language);
       await told();
       assert.equal(await page.evaluate(() => localStorage.getItem('aerolane-language')), c.language);
       assert.equal(await page.evaluate(() => document.documentElement.lang),
@@ -114,7 +121,7 @@ describe('a phone\'s first visit', { skip }, () => {
       await page.waitForFunction((want) => localStorage.getItem('aerolane-language') === want,
         c.other, { timeout: 60_000 });
       await page.reload({ waitUntil: 'domcontentloaded' });
-      assert.equal(await page.textContent('#loading-text'), c.otherLoading);
+      await speaks(page, c.other);
       assert.deepEqual(page.errors, []);
       await context.close();
     });

@@ -61,6 +61,8 @@ def measure(build_dir):
         if path.name == "aerolane.data" or path.suffix in COMPRESSED:
             continue
         part = {".wasm": "wasm", ".js": "js"}.get(path.suffix, "page")
+        if path.name == "aerolane-later.data":
+            part = "sound"  # the flights' music, loaded behind the menu
         served["page" if path.name == "sw.js" else part].append(path.read_bytes())
     packed = {part: b"" for part in PARTS}
     for part, content in packed_files(build_dir):
