@@ -6,7 +6,6 @@
 (function () {
   const TEXTS = {
     en: {
-      title: 'Aerolane',
       loading: 'Loading',
       loading_size: '{0} / {1} MB',
       loading_percent: '{0} %',
@@ -20,7 +19,6 @@
       game: 'Aerolane, the game',
     },
     zh: {
-      title: '空战先锋',
       loading: '加载中',
       loading_size: '{0} / {1} MB',
       loading_percent: '{0}%',
@@ -69,9 +67,6 @@
 
   window.aerolaneTexts = {
     get language() { return language; },
-    // The browser's locale, as the game takes it on a first run.
-    locale: navigator.language || '',
-    ofLocale: ofLocale,
     text: function (key) { return text(key, Array.prototype.slice.call(arguments, 1)); },
     // The game speaks `code` now ("zh" or "en").
     set: function (code) {
