@@ -6,6 +6,7 @@
 (function () {
   const TEXTS = {
     en: {
+      title: 'Aerolane',
       loading: 'Loading',
       loading_size: '{0} / {1} MB',
       loading_percent: '{0} %',
@@ -19,6 +20,7 @@
       game: 'Aerolane, the game',
     },
     zh: {
+      title: '空战先锋',
       loading: '加载中',
       loading_size: '{0} / {1} MB',
       loading_percent: '{0}%',
@@ -56,6 +58,7 @@
 
   function apply() {
     document.documentElement.lang = language === 'zh' ? 'zh-CN' : 'en';
+    document.title = text('title', []);
     for (const node of document.querySelectorAll('[data-text]')) {
       node.textContent = text(node.dataset.text, []);
     }
@@ -76,7 +79,7 @@
       } catch (error) {
         // kept for this visit only
       }
-      if (code === language) return;
+      // Applied even when unchanged: the game's window has just named the tab in its own way.
       language = code;
       apply();
     },

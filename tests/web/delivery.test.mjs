@@ -105,6 +105,7 @@ describe('a phone\'s first visit', { skip }, () => {
       assert.equal(await page.evaluate(() => localStorage.getItem('aerolane-language')), c.language);
       assert.equal(await page.evaluate(() => document.documentElement.lang),
         c.language === 'zh' ? 'zh-CN' : 'en');
+      assert.equal(await page.title(), c.language === 'zh' ? '空战先锋' : 'Aerolane');
 
       // The store the page plays on says so too, and the menu's button switches.
       await page.evaluate(() => Module.aerolaneSaved());
