@@ -120,6 +120,14 @@ class Handler(SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that leaves mid-file (a reload, a closed tab) is no error of the server's.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dir", nargs="?", type=Path, default=REPO / "build" / "web")
@@ -136,7 +144,7 @@ def main():
     except ValueError:
         sys.exit(f"--host must be an IPv4 address, not {args.host!r}")
     try:
-        server = ThreadingHTTPServer((args.host, args.port), handler)
+        server = Server((args.host, args.port), handler)
     except OSError as e:
         if e.errno != errno.EADDRINUSE:
             raise
