@@ -15,6 +15,7 @@
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/settings/ui_set.hpp"
+#include "game/shop/ui_ready.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
 
@@ -27,6 +28,8 @@ struct Game {
     std::optional<Language> told_language;  // what the page was last told
     bool held = false;                      // the page asks the player to turn the phone
     bool menu_reached = false;
+    // The share of the flights' art in so far, while the page loads it behind the menu.
+    std::optional<int> art_arriving;
 };
 Game game;
 
@@ -53,6 +56,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_hold(int on) {
     if (!game.app || game.automation) return;
     game.held = on != 0;
     if (game.held) pauseFlight(game.app->host().engine());
+}
+
+// The page's progress on the package it loads behind the menu (web/loader.js): a share of it
+// (0 to 100), then -1 once its files are in.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_later_progress(int percent) {
+    if (!game.app || !game.art_arriving) return;
+    if (percent >= 0) {
+        game.art_arriving = percent;
+        return;
+    }
+    game.art_arriving.reset();
+    game.app->setArtArriving(false);
 }
 
 // A touch beside the canvas (web/shell.js): 0 down, 1 move, 2 up, at fractions of the canvas.
@@ -92,6 +107,10 @@ int main(int argc, char** argv) {
         if (automation) {
             game.automation = std::make_unique<WebAutomation>(*game.app, opt.game);
         } else {
+            // Automation gets every package before main(); a player meets the menu first.
+            game.art_arriving = 0;
+            game.app->setArtArriving(true);
+            UI_Ready::art_arriving = [] { return game.art_arriving; };
             game.app->play(opt.game);
         }
     } catch (const std::runtime_error& e) {

@@ -77,6 +77,8 @@ class SdlApp {
     // A touch the page saw beside the canvas, where SDL's touches do not reach: at fractions
     // of the canvas's size (below 0 or above 1), so it steers from the side bands.
     void touchBeside(Input::Phase phase, float fx, float fy);
+    // Some of the art is still on its way (the browser's flight art): see SpriteTextures.
+    void setArtArriving(bool arriving) { sprites_.setArtArriving(arriving); }
 
   private:
     void paint(const View& view);

@@ -207,6 +207,7 @@ describe('a phone\'s first visit', { skip }, () => {
     await page.goto(server.url);
     await page.waitForFunction(() => performance.getEntriesByName('aerolane-menu').length > 0,
       null, { timeout: 180_000, polling: 500 });
+    const menuBytes = wire;
     const marks = await page.evaluate(() => {
       const at = (name) => Math.round(performance.getEntriesByName(name)[0]?.startTime ?? -1);
       return {
@@ -216,7 +217,11 @@ describe('a phone\'s first visit', { skip }, () => {
         menu: at('aerolane-menu'),
       };
     });
-    const figures = { ...marks, wireBytes: wire };
+    // Behind the menu: the flights' enemies and music.
+    await page.waitForFunction(() => performance.getEntriesByName('aerolane-later').length > 0,
+      null, { timeout: 180_000, polling: 500 });
+    marks.flightArt = await page.evaluate(() => Math.round(performance.getEntriesByName('aerolane-later')[0].startTime));
+    const figures = { ...marks, wireBytesByTheMenu: menuBytes, wireBytes: wire };
     console.log(`slow link first visit: ${JSON.stringify(figures)}`);
     assert.ok(marks.menu > 0);
     await cdp.detach();

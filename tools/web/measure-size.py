@@ -6,7 +6,8 @@ with gzip -9, as a web server would send it, and the total.
 
 Parts: wasm, js (the runtime and the page's scripts), data (tables, sprites, catalogs),
 font and sound (both inside the data package; its file list in aerolane.js says where),
-page (HTML, manifest, icons, worker).
+later (the package loaded behind the menu: the enemies' sprites, the flights' music), page
+(HTML, manifest, icons, worker).
 """
 
 import argparse
@@ -18,7 +19,7 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 PACKAGE = re.compile(r"loadPackage\((\{\"files\":.*?\})\)")
-PARTS = ("wasm", "js", "data", "font", "sound", "page")
+PARTS = ("wasm", "js", "data", "font", "sound", "later", "page")
 BUDGET = 8_000_000  # compressed bytes: a first visit on a phone's connection
 COMPRESSED = (".br", ".gz")  # compress.py's copies, sent instead of their files
 
@@ -62,7 +63,7 @@ def measure(build_dir):
             continue
         part = {".wasm": "wasm", ".js": "js"}.get(path.suffix, "page")
         if path.name == "aerolane-later.data":
-            part = "sound"  # the flights' music, loaded behind the menu
+            part = "later"
         served["page" if path.name == "sw.js" else part].append(path.read_bytes())
     packed = {part: b"" for part in PARTS}
     for part, content in packed_files(build_dir):

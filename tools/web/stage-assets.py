@@ -11,8 +11,9 @@ The folder mirrors the page's virtual file system:
                               the font subset, where the game looks for its font when no
                               fontconfig answers (the page has none)
 
-With --later LATER the flights' music (game0.ogg ... game6.ogg) goes to LATER/assets/audio
-instead: a second package the page loads behind the menu, as the menu never plays it.
+With --later LATER what only flights show or play goes to LATER instead: the enemies' sprites
+(assets/sprites/png/enemy/) and the flights' music (game0.ogg ... game6.ogg). It is a second
+package, which the page loads behind the menu.
 
     stage-assets.py [--out DIR] [--later LATER]   # default build/web-stage; both emptied first
 
@@ -82,6 +83,9 @@ def catalog_files(catalog):
     return files
 
 
+FLIGHT_ART = "png/enemy/"
+
+
 def is_flight_music(sound):
     return re.fullmatch(r"game\d+\.ogg", sound.name) is not None
 
@@ -105,7 +109,8 @@ def stage(out, later):
     for name in catalog_files(sprites / "catalog.tsv"):
         if not (sprites / name).is_file():
             sys.exit(f"{sprites / 'catalog.tsv'} names {name}, which does not exist")
-        copy_png_packed(sprites / name, target / "sprites" / name)
+        into = later / "assets" if later and name.startswith(FLIGHT_ART) else target
+        copy_png_packed(sprites / name, into / "sprites" / name)
     subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
                     "--out", str(out / FONT_PATH)], check=True)
 
