@@ -145,7 +145,7 @@ constexpr Entry TABLE[] = {
     {"plane::desc.2", "拾取双发火力时每发子弹伤害大增", "Double fire pickups hit much harder"},
     {"plane::desc.3", "机身坚固，生命更多，金币收益更高", "Tough hull: more life, more gold"},
     {"plane::desc.4", "常驻双发，可发动暴走技能无敌横扫全场", "Always double fire, and Rampage"},
-    {"ready.art_arriving", "战场资源下载中… {0}%", "The flight's art is on its way… {0}%"},
+    {"ready.art_arriving", "战场资源下载中… {0}%", "The flight's art is on its way... {0}%"},
     {"ready.fight", "出击", "Take Off"},
     {"ready.title", "出战准备", "Get Ready"},
     {"records.best_gold", "单次最多金币", "Most gold in a flight"},
