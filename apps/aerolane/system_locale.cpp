@@ -20,7 +20,7 @@ std::string systemLocale() {
     }
     std::string found;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) found = locales[0].language;
+        if (locales[0].language && namesLanguage(locales[0].language)) found = locales[0].language;
         SDL_free(locales);
     }
     return found;

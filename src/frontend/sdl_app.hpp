@@ -105,6 +105,7 @@ class SdlApp {
     Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;
+    bool beside_down_ = false;  // a touch beside the canvas holds the pointer
     // The finger that steers and presses, the first down; another finger only presses buttons.
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;
