@@ -89,6 +89,7 @@
     const f = files[name];
     const show = LATER.includes(name) && !automation ? showLater : showBytes;
     f.wire = wireOf(f.sizes, response.headers.get('Content-Encoding'));
+    f.decoded = 0;  // from the start again, should this be a retry
     show();
     if (!response.body || !window.TransformStream) return response;
     const counter = new TransformStream({
@@ -132,6 +133,7 @@
       bodies[name] = get(name).then(function (r) {
         return name.endsWith('.js') ? r.blob() : r.arrayBuffer();
       });
+      bodies[name].catch(function () { delete bodies[name]; });  // asked for again next time
     }
     return bodies[name];
   }
@@ -171,9 +173,17 @@
     Module.postRun = (Module.postRun || []).concat(function () { resolve(); });
   });
   const before = automation ? unpack('aerolane-later.js') : Promise.resolve();
+  // The game already plays meanwhile: a lost connection costs it no more than a retry.
+  const RETRY_MS = 5000;
+  function unpackLater() {
+    return unpack('aerolane-later.js').catch(function (error) {
+      console.error('[loader] the flights\' art did not arrive, asking again:', error);
+      return new Promise(function (resolve) { setTimeout(resolve, RETRY_MS); }).then(unpackLater);
+    });
+  }
   const later = automation ? before : running.then(function () {
     tellLater(0);
-    return unpack('aerolane-later.js');
+    return unpackLater();
   }).then(function () { tellLater(-1); });
 
   before.then(function () { return unpack('aerolane.js'); }).then(function () {

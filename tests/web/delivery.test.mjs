@@ -192,6 +192,22 @@ describe('a phone\'s first visit', { skip }, () => {
     await context.close();
   });
 
+  test('the flights\' art lost on the way is asked for again, the game playing on', async () => {
+    const { context, page } = await newPhone(browser);
+    let refused = 0;
+    await page.route('**/aerolane-later.data*', (route) => {
+      if (refused++ === 0) return route.abort('connectionreset');
+      return route.continue();
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('aerolane-later').length > 0,
+      null, { timeout: 60_000 });
+    assert.equal(refused, 2, 'asked once, refused, asked again');
+    assert.equal(await page.evaluate(() => document.getElementById('loading').className), 'overlay');
+    assert.ok(await page.evaluate(() => Module.FS.analyzePath('/assets/audio/game0.ogg').exists));
+    await context.close();
+  });
+
   // 400 ms latency, 1.6 Mbit/s down, a CPU four times slower: the figures of
   // docs/performance.md. Printed, not asserted: timings are measured, never tested.
   test('measures a first visit on a slow mobile link', async () => {
