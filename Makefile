@@ -38,7 +38,7 @@ test: deps
 # The generators' own tests, and the committed tables against their generator.
 tools-test:
 	$(PYTHON) -m unittest discover -s tools -p 'test_*.py'
-	for d in data sprites synth; do $(PYTHON) -m unittest discover -s tools/$$d || exit 1; done
+	for d in data sprites synth web; do $(PYTHON) -m unittest discover -s tools/$$d || exit 1; done
 	$(PYTHON) tools/data/make_tables.py --check
 
 # The wasm libraries are built once per version into ~/.cache/aerolane-web; the game into

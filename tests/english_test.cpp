@@ -31,6 +31,10 @@ bool holdsChinese(const std::string& s) {
     return false;
 }
 
+// The menu's language button names Chinese in Chinese in every language, so that a player
+// who reads only Chinese finds it.
+constexpr const char* CHINESE_IN_CHINESE = "中文";
+
 std::set<std::string> placeholders(std::string_view text) {
     std::set<std::string> out;
     std::string s(text);
@@ -48,7 +52,9 @@ TEST(StringTable, EveryEntryHasBothTextsWithTheSameSlotsAndNoChineseInTheEnglish
         SCOPED_TRACE(std::string(e.key));
         EXPECT_FALSE(e.zh.empty());
         EXPECT_FALSE(e.en.empty());
-        EXPECT_FALSE(holdsChinese(std::string(e.en))) << e.en;
+        if (e.en != CHINESE_IN_CHINESE) {
+            EXPECT_FALSE(holdsChinese(std::string(e.en))) << e.en;
+        }
         EXPECT_EQ(placeholders(e.zh), placeholders(e.en));
     }
 }
@@ -164,7 +170,9 @@ TEST_P(EnglishTour, NoChineseIsDrawnAndEveryTextFitsWhereTheChineseStood) {
         ++texts;
         std::string path = item["path"], text = item["name"];
         Box rect = boxOf(item["rect"]), panel = panelOf(english, path);
-        EXPECT_FALSE(holdsChinese(text)) << path << ": " << text;
+        if (text != CHINESE_IN_CHINESE) {
+            EXPECT_FALSE(holdsChinese(text)) << path << ": " << text;
+        }
         auto zh = chinese_rects.find(path);
         bool fits =
             panel.holds(rect, 2) || (zh != chinese_rects.end() && zh->second.holds(rect, 2));

@@ -147,7 +147,10 @@ TEST_F(OptionsTest, SwitchingToEnglishRedrawsEveryShownTextAndSpriteAtOnce) {
     call("UI_Options.btnLanguage");
     for (const json& item : drawList()) {
         if (item["kind"] == "text") {
-            EXPECT_FALSE(holdsChinese(item["name"])) << item.dump();
+            // The menu's language button names Chinese in Chinese.
+            if (item["name"] != "中文") {
+                EXPECT_FALSE(holdsChinese(item["name"])) << item.dump();
+            }
         }
     }
     EXPECT_EQ(node("App.ui_menu/logo")["sprite"], "ui/logo")
@@ -229,3 +232,51 @@ TEST_F(OptionsTest, FewerFlashesPlayTheEdgeGlowForAsLongAsTheFlash) {
     for (const char* clip : {"efx", "Animation1_B", "role_9"})
         EXPECT_EQ(eng().clips.duration(clip), eng().clips.duration(std::string(clip) + "_soft"));
 }
+
+namespace {
+
+struct LocaleCase {
+    const char* locale;
+    const char* stored;  // opt_language after the first run; "" for none written
+    Language language;
+};
+
+class FirstRunLanguage : public ::testing::TestWithParam<LocaleCase> {};
+
+}  // namespace
+
+// The front ends pass the device's locale; scripts, tests and the autopilot pass none and keep
+// the game's Chinese.
+TEST_P(FirstRunLanguage, ComesFromTheDeviceLocaleAndThePlayersChoiceStays) {
+    const LocaleCase& c = GetParam();
+    HostOptions o;
+    o.locale = c.locale;
+    SimSession sim{o};
+    sim.handle(json{{"op", "seconds"}, {"s", 1.1}});
+    json prefs = sim.handle(json{{"op", "prefs"}})["prefs"];
+    if (*c.stored)
+        EXPECT_EQ(prefs["opt_language"], c.stored);
+    else
+        EXPECT_FALSE(prefs.contains("opt_language"));
+    EXPECT_EQ(options::get().language, c.language);
+
+    // The menu's language button, at the top right under the settings.
+    for (const char* phase : {"down", "up"}) {
+        sim.handle(json{{"op", "pointer"}, {"phase", phase}, {"x", 582}, {"y", 158}});
+        sim.handle(json{{"op", "frames"}, {"n", 1}});
+    }
+    Language chosen = c.language == Language::En ? Language::Zh : Language::En;
+    EXPECT_EQ(options::get().language, chosen);
+    sim.handle(json{{"op", "relaunch"}});
+    sim.handle(json{{"op", "seconds"}, {"s", 1.1}});
+    EXPECT_EQ(options::get().language, chosen) << "the locale decides the first run only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FirstRunLanguage,
+                         ::testing::Values(LocaleCase{"en-US", "en", Language::En},
+                                           LocaleCase{"zh-CN", "zh", Language::Zh},
+                                           LocaleCase{"zh_TW.UTF-8", "zh", Language::Zh},
+                                           LocaleCase{"zh-Hant-HK", "zh", Language::Zh},
+                                           LocaleCase{"fr_FR.UTF-8", "en", Language::En},
+                                           LocaleCase{"zu-ZA", "en", Language::En},
+                                           LocaleCase{"", "", Language::Zh}));

@@ -9,9 +9,9 @@ packages=(make cmake ninja-build g++ clang pkg-config libsqlite3-dev nlohmann-js
           dpkg-dev file git python3 librsvg2-bin
           # libFuzzer and the sanitizers' runtime for clang (the fuzz preset)
           libclang-rt-14-dev
-          # the browser build (tcl makes SQLite's amalgamation, fonttools the font subset) and
-          # its tests in headless Chromium
-          emscripten tcl fonttools chromium)
+          # the browser build (tcl makes SQLite's amalgamation, fonttools the font subset,
+          # python3-brotli the .br files served) and its tests in headless Chromium
+          emscripten tcl fonttools python3-brotli chromium)
 # Node and npm may come from elsewhere than Debian (nodesource); only a machine without them
 # gets Debian's.
 command -v npm >/dev/null || packages+=(nodejs npm)

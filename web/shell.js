@@ -1,5 +1,6 @@
-// The page around the game's wasm: fits the design screen into the viewport, shows the
-// loading bar, passes the URL's options to main() and keeps the save folder in IndexedDB.
+// The page around the game's wasm: fits the design screen into the viewport, hands drags
+// beside it to the game, asks for an upright phone, shows why the game waits or failed, passes
+// the URL's options to main() and keeps the save folder in IndexedDB. loader.js downloads.
 // The contract with the C++ side is in web/README.md.
 'use strict';
 
@@ -10,9 +11,11 @@
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
-  const loadingFill = document.getElementById('loading-fill');
   const loadingText = document.getElementById('loading-text');
+  const turn = document.getElementById('turn');
+  const texts = window.aerolaneTexts;
   const params = new URLSearchParams(location.search);
+  const root = document.documentElement.style;
 
   // The largest 640:1136 box the viewport holds, centred, in whole CSS pixels; its
   // backing store has one pixel per device pixel so the game is sharp on dense screens.
@@ -24,10 +27,17 @@
     const width = Math.max(1, Math.floor(DESIGN_WIDTH * scale));
     const height = Math.max(1, Math.floor(DESIGN_HEIGHT * scale));
     const ratio = window.devicePixelRatio || 1;
+    const left = Math.floor((viewWidth - width) / 2) + 'px';
+    const top = Math.floor((viewHeight - height) / 2) + 'px';
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
-    canvas.style.left = Math.floor((viewWidth - width) / 2) + 'px';
-    canvas.style.top = Math.floor((viewHeight - height) / 2) + 'px';
+    canvas.style.left = left;
+    canvas.style.top = top;
+    // The overlays (loading, update banner) sit on the picture.
+    root.setProperty('--picture-left', left);
+    root.setProperty('--picture-top', top);
+    root.setProperty('--picture-width', width + 'px');
+    root.setProperty('--picture-height', height + 'px');
     const pixelWidth = Math.round(width * ratio);
     const pixelHeight = Math.round(height * ratio);
     if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
@@ -48,16 +58,49 @@
     }, { once: true });
   })();
 
-  // No context menu, selection, or browser gesture may interrupt a drag.
-  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick']) {
+  // No context menu, selection, or browser gesture may interrupt a drag; beside the picture
+  // two fingers (or a trackpad's pinch) still zoom the page.
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'dblclick']) {
     document.addEventListener(type, function (event) { event.preventDefault(); });
   }
-  document.addEventListener('touchmove', function (event) {
-    if (event.touches.length > 1) event.preventDefault();
+  canvas.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+  canvas.addEventListener('wheel', function (event) {
+    if (event.ctrlKey) event.preventDefault();
   }, { passive: false });
-  document.addEventListener('wheel', function (event) {
-    if (event.ctrlKey) event.preventDefault();  // a trackpad's pinch
-  }, { passive: false });
+
+  // A finger (or the mouse) that lands beside the picture belongs to the game as well: the
+  // game gets it where it is, outside the canvas, and steers from there (it presses no
+  // button). The page's own buttons keep theirs.
+  let besidePointer = null;
+  function beside(event, phase) {
+    if (phase === 0) {
+      const onPage = event.target === document.body || event.target === document.documentElement;
+      if (besidePointer !== null || !onPage || !event.isPrimary) return;
+      besidePointer = event.pointerId;
+    } else if (event.pointerId !== besidePointer) {
+      return;
+    }
+    if (phase === 2) besidePointer = null;
+    if (!window.Module || !Module._aerolane_touch_beside) return;
+    const r = canvas.getBoundingClientRect();
+    Module.ccall('aerolane_touch_beside', null, ['number', 'number', 'number'],
+      [phase, (event.clientX - r.left) / r.width, (event.clientY - r.top) / r.height]);
+  }
+  document.addEventListener('pointerdown', function (event) { beside(event, 0); });
+  document.addEventListener('pointermove', function (event) { beside(event, 1); });
+  document.addEventListener('pointerup', function (event) { beside(event, 2); });
+  document.addEventListener('pointercancel', function (event) { beside(event, 2); });
+
+  // A phone held sideways shows the picture a hand's width wide: it asks to be turned, and the
+  // game holds still meanwhile (a flight pauses). Tablets and desktops play as they are.
+  const sideways = matchMedia('(orientation: landscape) and (max-height: 500px) and (pointer: coarse)');
+  function holdForTurn() {
+    const hold = sideways.matches;
+    turn.hidden = !hold;
+    if (window.Module && Module._aerolane_hold) Module.ccall('aerolane_hold', null, ['number'], [hold ? 1 : 0]);
+  }
+  sideways.addEventListener('change', holdForTurn);
+  holdForTurn();
 
   // main()'s arguments: the URL's options as aerolane-sim's (see web/README.md).
   function mainArguments() {
@@ -66,22 +109,32 @@
     if (params.has('seed')) args.push('--seed=' + params.get('seed'));
     if (params.has('clock')) args.push('--clock=' + params.get('clock'));
     if (params.get('automation') === '1') args.push('--automation');
+    // A first run speaks the player's language; automation keeps the game's own default so
+    // its runs stay the same everywhere.
+    else args.push('--locale', texts.language);
     return args;
   }
 
-  // The loading bar: the data package reports bytes through setStatus ("... (12/345)");
-  // before and after it, the share of finished run dependencies (wasm, data, saves).
-  let dependencyTotal = 0;
-  let waitingNotice = null;  // stays over the download's progress texts while it applies
-  function showProgress(fraction, text) {
-    loadingFill.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
-    if (waitingNotice || text) loadingText.textContent = waitingNotice || text;
+  // Instead of the bar: a sentence saying why the game waits or why it cannot start, in the
+  // page's language (and again when that changes).
+  let noticeArgs = [];
+  function showNotice() {
+    const key = loadingText.dataset.text;
+    loadingText.textContent = texts.text.apply(null, [key].concat(noticeArgs));
+  }
+  texts.onChange(function () {
+    if (loading.classList.contains('notice')) showNotice();
+  });
+  function notice(key, args) {
+    loading.hidden = false;
+    loading.classList.add('notice');
+    loadingText.dataset.text = key;
+    noticeArgs = args || [];
+    showNotice();
   }
   function fail(message) {
-    waitingNotice = null;
-    loading.hidden = false;
     loading.classList.add('failed');
-    showProgress(1, 'Aerolane could not start: ' + message);
+    notice('failed', [message]);
   }
 
   // Saves: the save folder lives in IndexedDB. It is read before main() runs and written
@@ -181,16 +234,15 @@
     if (!usesStore) return;
     Module.addRunDependency('aerolane-lock');
     function own() {
-      if (waitingNotice) {
-        waitingNotice = null;
-        showProgress(0, 'Loading…');
+      if (loadingText.dataset.text === 'waiting') {
+        loading.classList.remove('notice');
+        loadingText.dataset.text = 'starting';
+        loadingText.textContent = texts.text('starting');
       }
       Module.removeRunDependency('aerolane-lock');
     }
     function wait() {
-      loading.hidden = false;
-      waitingNotice = 'Aerolane is open in another tab. It starts here when that tab is closed.';
-      showProgress(0);
+      notice('waiting');
     }
     function ownForever() {
       own();
@@ -336,20 +388,11 @@
         Module.removeRunDependency('aerolane-saves');
       });
     }],
+    // Called with "" once main() runs: the game's own cover takes over from the page's.
     setStatus: function (text) {
-      if (!text) {
-        loading.hidden = !loading.classList.contains('failed');
-        return;
-      }
-      const bytes = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (bytes) showProgress(Number(bytes[1]) / Number(bytes[2]), 'Loading…');
+      if (!text) loading.hidden = !loading.classList.contains('failed');
     },
-    monitorRunDependencies: function (left) {
-      dependencyTotal = Math.max(dependencyTotal, left);
-      if (dependencyTotal > 0 && left < dependencyTotal) {
-        showProgress((dependencyTotal - left) / dependencyTotal);
-      }
-    },
+    postRun: [holdForTurn],
     onAbort: function (reason) { fail(String(reason)); },
     // Called by the C++ side when the game cannot start (no WebGL, a store it cannot open).
     aerolaneFailed: fail,
@@ -358,6 +401,8 @@
     aerolaneDownload: download,
     aerolanePickProgress: pickProgress,
     aerolanePickReplay: pickReplay,
+    // Called by the C++ side when the game's language is set or changes.
+    aerolaneLanguage: function (code) { texts.set(code); },
     // Resolves once every save asked for so far has reached IndexedDB.
     aerolaneSaved: function () { return saving; },
   };

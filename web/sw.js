@@ -9,11 +9,21 @@ const BUILD = { version: 'unbuilt', files: [] };
 const PREFIX = 'aerolane-';
 const CACHE = PREFIX + BUILD.version;
 
+// On a first visit the page has already put every file it fetched into this build's cache
+// (loader.js): only what is missing comes from the network, so nothing is downloaded twice.
+// A new build's cache starts empty and is filled whole.
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    // Past the browser's HTTP cache: the files must be this build's.
-    const requests = BUILD.files.map(function (file) { return new Request(file, { cache: 'reload' }); });
-    return cache.addAll(requests);
+    return Promise.all(BUILD.files.map(function (file) {
+      return cache.match(file).then(function (hit) {
+        if (hit) return null;
+        // Past the browser's HTTP cache: the files must be this build's.
+        return fetch(new Request(file, { cache: 'reload' })).then(function (response) {
+          if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+          return cache.put(file, response);
+        });
+      });
+    }));
   }).catch(function (error) {
     return caches.delete(CACHE).then(function () { throw error; });
   }));

@@ -25,7 +25,8 @@
     if (restarting) location.reload();
   });
 
-  window.addEventListener('load', function () {
+  // Once the page's downloads are done (loader.js), so the worker finds them in its cache.
+  window.addEventListener('aerolane-downloaded', function () {
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (reg) {
       function watch(worker) {
         worker.addEventListener('statechange', function () {

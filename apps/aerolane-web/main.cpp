@@ -6,13 +6,18 @@
 #include <charconv>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/clock.hpp"
+#include "frontend/flight_controls.hpp"
 #include "frontend/sdl_app.hpp"
+#include "game/core/app.hpp"
+#include "game/core/options.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
+#include "game/shop/ui_ready.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
 
@@ -22,11 +27,27 @@ namespace {
 struct Game {
     std::unique_ptr<SdlApp> app;
     std::unique_ptr<WebAutomation> automation;
+    std::optional<Language> told_language;  // what the page was last told
+    bool held = false;                      // the page asks the player to turn the phone
+    bool menu_reached = false;
+    // The share of the flights' art in so far, while the page loads it behind the menu.
+    std::optional<int> art_arriving;
 };
 Game game;
 
+// The page's own texts (update banner, second tab, loading) follow the game's language.
 void playFrame() {
+    if (game.held) return;
     game.app->step();
+    Language now = options::get().language;
+    if (now != game.told_language) {
+        game.told_language = now;
+        page::languageIs(strings::code(now));
+    }
+    if (!game.menu_reached && App::app_state == 1 && !App::share()->ui_load->shown()) {
+        game.menu_reached = true;
+        page::menuReached();
+    }
 }
 
 // The seed as the address gives it (?seed=N): digits only, within 32 bits.
@@ -38,6 +59,32 @@ bool parseSeed(const std::string& text, unsigned& seed) {
 
 }  // namespace
 
+// The page's "turn your phone" hint is up (1) or gone (0): the game stands still under it, and
+// a flight in play waits on its pause panel for the player's return.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_hold(int on) {
+    if (!game.app || game.automation) return;
+    game.held = on != 0;
+    if (game.held) pauseFlight(game.app->host().engine());
+}
+
+// The page's progress on the package it loads behind the menu (web/loader.js): a share of it
+// (0 to 100), then -1 once its files are in.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_later_progress(int percent) {
+    if (!game.app || !game.art_arriving) return;
+    if (percent >= 0) {
+        game.art_arriving = percent;
+        return;
+    }
+    game.art_arriving.reset();
+    game.app->setArtArriving(false);
+}
+
+// A touch beside the canvas (web/shell.js): 0 down, 1 move, 2 up, at fractions of the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_touch_beside(int phase, float fx, float fy) {
+    if (!game.app || phase < 0 || phase > 2) return;
+    game.app->touchBeside(static_cast<Input::Phase>(phase), fx, fy);
+}
+
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
     SdlAppOptions opt;
@@ -47,6 +94,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of the random engine");
     cli.add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_flag("--automation", automation, "answer window.aerolane's requests");
+    cli.add_option("--locale", opt.game.locale, "the browser's language, for a first run's");
     CLI11_PARSE(cli, argc, argv);
     if (!clock.empty()) {
         LocalDateTime local;
@@ -73,6 +121,10 @@ int main(int argc, char** argv) {
         if (automation) {
             game.automation = std::make_unique<WebAutomation>(*game.app, opt.game);
         } else {
+            // Automation gets every package before main(); a player meets the menu first.
+            game.art_arriving = 0;
+            game.app->setArtArriving(true);
+            UI_Ready::art_arriving = [] { return game.art_arriving; };
             game.app->play(opt.game);
         }
     } catch (const std::runtime_error& e) {

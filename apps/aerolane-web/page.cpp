@@ -32,6 +32,14 @@ void pickReplayFile() {
     EM_ASM(Module.aerolanePickReplay());
 }
 
+void languageIs(const char* code) {
+    EM_ASM(Module.aerolaneLanguage(UTF8ToString($0)), code);
+}
+
+void menuReached() {
+    EM_ASM(performance.mark('aerolane-menu'));
+}
+
 }  // namespace page
 
 // The page's entry for a picked progress file (web/README.md).

@@ -18,5 +18,10 @@ void download(const std::string& file);
 void pickProgressFile();
 // The same for a replay to watch; the page calls aerolane_open_replay with its path.
 void pickReplayFile();
+// The game speaks `code` ("zh" or "en") now: the page's own texts follow, and the next visit's
+// loading screen speaks it from its first paint.
+void languageIs(const char* code);
+// The main menu shows for the first time: the page's timeline marks it (a first visit's figures).
+void menuReached();
 
 }  // namespace page

@@ -13,6 +13,7 @@
 #include "engine/store_file.hpp"
 #include "frontend/sdl_app.hpp"
 #include "paths.hpp"
+#include "system_locale.hpp"
 
 // Plays until the player quits. Without vsync (some drivers) the loop still keeps to about 60
 // frames a second.
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
             if (opt.game.store == defaultStorePath()) opt.game.store = ":memory:";
         } else {
             opt.game.seed = static_cast<unsigned>(std::time(nullptr));
+            opt.game.locale = systemLocale();
         }
         opt.game.keep_log = !script.empty();
         opt.window_size_file = windowSizeFile(opt.game.store);

@@ -9,7 +9,6 @@
 
 // The virtual finger lifts and lands again in the middle before it would leave the pad.
 static constexpr float EDGE = 40;
-static constexpr Vec2 MIDDLE{DESIGN_W / 2, DESIGN_H / 2};
 
 Node* flightScreen() {
     App* app = App::share();
@@ -36,14 +35,14 @@ bool pauseFlight(Engine& eng) {
     UI_Game* game = UI_Game::share();
     if (!game || !flightScreen() || UI_Game::dead_state != 0 || eng.time.time_scale != 1.f)
         return false;
-    if (!padTakes(eng, MIDDLE)) return false;
+    if (!padTakes(eng, FIELD_MIDDLE)) return false;
     eng.dispatch([game] { game->btnPause(0); });
     if (pressObserver()) pressObserver()(*flightScreen()->find("btn_pause"));
     return true;
 }
 
 bool flightInPlay(Engine& eng) {
-    return padTakes(eng, MIDDLE);
+    return padTakes(eng, FIELD_MIDDLE);
 }
 
 // Clicked at once rather than touched: a touch would take the pad from the finger or key that
@@ -77,8 +76,8 @@ void KeySteering::update(Engine& eng, Vec2 dir, double real_seconds, bool pointe
         return;
     }
     if (!dragging_) {
-        if (!padTakes(eng, MIDDLE)) return;
-        finger_ = MIDDLE;
+        if (!padTakes(eng, FIELD_MIDDLE)) return;
+        finger_ = FIELD_MIDDLE;
         eng.input.queue(Input::Phase::Down, finger_);
         dragging_ = true;
     }
@@ -86,8 +85,8 @@ void KeySteering::update(Engine& eng, Vec2 dir, double real_seconds, bool pointe
     Vec2 next = finger_ + dir * (SPEED * static_cast<float>(real_seconds) / len);
     if (next.x < EDGE || next.x > DESIGN_W - EDGE || next.y < EDGE || next.y > DESIGN_H - EDGE) {
         eng.input.queue(Input::Phase::Up, finger_);
-        next = MIDDLE + (next - finger_);
-        eng.input.queue(Input::Phase::Down, MIDDLE);
+        next = FIELD_MIDDLE + (next - finger_);
+        eng.input.queue(Input::Phase::Down, FIELD_MIDDLE);
     }
     finger_ = next;
     eng.input.queue(Input::Phase::Move, finger_);

@@ -13,6 +13,9 @@ class Node;
 // no panel over the field. Returns whether it paused.
 bool pauseFlight(Engine& eng);
 
+// The middle of the design screen, where virtual fingers land on the steering pad.
+inline constexpr Vec2 FIELD_MIDDLE{DESIGN_W / 2, DESIGN_H / 2};
+
 // The flight screen, when it is up.
 Node* flightScreen();
 

@@ -97,7 +97,7 @@ void SdlApp::followPlayer() {
     host_ = &player_->host();
     if (watching_ == player_->watching()) return;
     watching_ = player_->watching();
-    pointer_held_ = finger_down_ = other_finger_down_ = false;
+    pointer_held_ = finger_down_ = other_finger_down_ = beside_down_ = false;
     keys_ = FlightKeys{};
 }
 
@@ -140,7 +140,19 @@ void SdlApp::pointer(Input::Phase phase, Vec2 screen) {
         overlay_.pointer(eng, *a, phase, screen);
         return;
     }
-    eng.input.queue(phase, screen);
+    if (std::optional<Vec2> to = bands_.route(eng, phase, screen)) eng.input.queue(phase, *to);
+}
+
+void SdlApp::touchBeside(Input::Phase phase, float fx, float fy) {
+    if (phase == Input::Phase::Down) {
+        if (pointer_held_) return;  // a finger on the picture leads
+        beside_down_ = true;
+    } else if (!beside_down_) {
+        return;
+    }
+    if (phase == Input::Phase::Up) beside_down_ = false;
+    pointer_held_ = beside_down_;
+    pointer(phase, window_.screenFromTouch(fx, fy));
 }
 
 void SdlApp::handleEvent(const SDL_Event& e) {
@@ -165,7 +177,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         // The first finger steers or presses. While it is down another finger can press a
         // button (bomb, pause) without taking the pad from it; more are ignored.
         case SDL_FINGERDOWN:
-            if (finger_down_) {
+            if (finger_down_ || beside_down_) {
                 if (!other_finger_down_) {
                     other_finger_down_ = true;
                     other_finger_ = e.tfinger.fingerId;
@@ -184,8 +196,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             if (other_finger_down_ && e.tfinger.fingerId == other_finger_) {
                 other_finger_down_ = false;
                 if (!video())
-                    eng.input.queue(Input::Phase::Tap,
-                                    window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
+                    pointer(Input::Phase::Tap, window_.screenFromTouch(e.tfinger.x, e.tfinger.y));
                 return;
             }
             if (!finger_down_ || e.tfinger.fingerId != finger_) return;

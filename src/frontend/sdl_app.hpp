@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "band_steering.hpp"
 #include "engine/sdl/ads_overlay.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/screenshot.hpp"
@@ -76,6 +77,12 @@ class SdlApp {
     // Saves the current frame at the design resolution; empty text or the error.
     std::string screenshot(const std::string& png_path, ShotStats* stats = nullptr);
 
+    // A touch the page saw beside the canvas, where SDL's touches do not reach: at fractions
+    // of the canvas's size (below 0 or above 1), so it steers from the side bands.
+    void touchBeside(Input::Phase phase, float fx, float fy);
+    // Some of the art is still on its way (the browser's flight art): see SpriteTextures.
+    void setArtArriving(bool arriving) { sprites_.setArtArriving(arriving); }
+
   private:
     void paint(const View& view);
     // Reads pending events; `play` routes input to the game, otherwise only quitting counts.
@@ -96,10 +103,12 @@ class SdlApp {
     SceneRenderer renderer_;
     AdsOverlay overlay_;
     FlightKeys keys_;
+    BandSteering bands_;
     Gamepad gamepad_;
     Host* host_ = nullptr;
     bool quit_ = false;
     bool pointer_held_ = false;
+    bool beside_down_ = false;  // a touch beside the canvas holds the pointer
     // The finger that steers and presses, the first down; another finger only presses buttons.
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;

@@ -8,6 +8,7 @@
 #include "engine/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
+#include "game/core/options.hpp"
 #include "game/flight/ui_game.hpp"
 #include "game/scene/game_scene.hpp"
 #include "game/settings/ui_set.hpp"
@@ -81,6 +82,7 @@ void Host::launch(std::optional<int64_t> clock) {
         else
             engine_->prefs.setString(key, std::get<std::string>(value));
     }
+    if (!options_.locale.empty()) options::adoptDeviceLanguage(strings::ofLocale(options_.locale));
     bootGame(options_.data_dir.empty() ? defaultDataDir() : options_.data_dir);
 }
 

@@ -24,6 +24,9 @@ struct HostOptions {
     FlightRecorder* recorder = nullptr;
     // Runs after each commit to the store, at every launch (the browser writes its files back).
     std::function<void()> on_commit;
+    // The device's locale ("en-US", "zh_CN.UTF-8"): a store's first run plays in its language.
+    // Empty, as for scripts, tests and the autopilot: the game's own default, Chinese.
+    std::string locale;
 };
 
 // The game's own tables.

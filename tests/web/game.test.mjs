@@ -167,6 +167,7 @@ describe('the game in the browser', { skip }, () => {
       await second.goto(pageUrl(served.server.url, { clock: CLOCK }));
       await second.waitForFunction(() => document.getElementById('loading-text').textContent.includes('another tab'));
       assert.equal(await second.evaluate(() => 'aerolane' in window), false);
+      assert.equal(await second.isVisible('#loading-bar'), false, 'waiting shows no bar that reads as done');
       await page.close({ runBeforeUnload: true });
       await waitForAutomation(second);
       assert.equal((await requestOk(second, { op: 'prefs' })).prefs.web_tab, 7);

@@ -32,10 +32,24 @@ export function skipUnlessBuilt(dir, how) {
 }
 
 // tools/web/serve.py on a free port, or on the given one (the same origin again, for the
-// worker and IndexedDB); stop() ends it.
-export async function startServer(dir, { port = 0 } = {}) {
+// worker and IndexedDB); stop() ends it. With `log`, requests lists the path (without the
+// query) of every request the server answered.
+export async function startServer(dir, { port = 0, log = false } = {}) {
   const args = [join(REPO, 'tools', 'web', 'serve.py'), dir, '--port', String(port)];
-  const child = spawn('/usr/bin/python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  if (log) args.push('--verbose');
+  const child = spawn('/usr/bin/python3', args, { stdio: ['ignore', 'pipe', log ? 'pipe' : 'inherit'] });
+  const requests = [];
+  if (log) {
+    let rest = '';
+    child.stderr.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const m = /"[A-Z]+ ([^ ?"]+)[^"]*"/.exec(line);
+        if (m) requests.push(decodeURIComponent(m[1]));
+      }
+    });
+  }
   const url = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (chunk) => {
@@ -49,7 +63,7 @@ export async function startServer(dir, { port = 0 } = {}) {
     child.once('exit', resolve);
     child.kill();
   });
-  return { url, stop };
+  return { url, stop, requests };
 }
 
 export function launchBrowser() {

@@ -83,6 +83,7 @@ describe('page shell', { skip }, () => {
     });
   }
 
+  // Zoom stays the reader's beside the picture (two fingers); the canvas keeps every touch.
   test('keeps touches for the game: no scroll, selection or context menu', async () => {
     const { context, page } = await newPhone(browser);
     await openGame(page, server.url);
@@ -95,10 +96,14 @@ describe('page shell', { skip }, () => {
         touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
         userSelect: style.userSelect,
         menuShown: document.getElementById('canvas').dispatchEvent(menu),
-        pinchZoomOff: document.querySelector('meta[name=viewport]').content.includes('user-scalable=no'),
+        pageTouchAction: style.touchAction,
+        zoomable: !/user-scalable=no|maximum-scale/.test(document.querySelector('meta[name=viewport]').content),
       };
     });
-    assert.deepEqual(got, { scrolled: 0, touchAction: 'none', userSelect: 'none', menuShown: false, pinchZoomOff: true });
+    assert.deepEqual(got, {
+      scrolled: 0, touchAction: 'none', userSelect: 'none', menuShown: false,
+      pageTouchAction: 'pinch-zoom', zoomable: true,
+    });
     await context.close();
   });
 

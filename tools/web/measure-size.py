@@ -6,7 +6,8 @@ with gzip -9, as a web server would send it, and the total.
 
 Parts: wasm, js (the runtime and the page's scripts), data (tables, sprites, catalogs),
 font and sound (both inside the data package; its file list in aerolane.js says where),
-page (HTML, manifest, icons, worker).
+later (the package loaded behind the menu: the enemies' sprites, the flights' music), page
+(HTML, manifest, icons, worker).
 """
 
 import argparse
@@ -18,8 +19,21 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 PACKAGE = re.compile(r"loadPackage\((\{\"files\":.*?\})\)")
-PARTS = ("wasm", "js", "data", "font", "sound", "page")
+PARTS = ("wasm", "js", "data", "font", "sound", "later", "page")
 BUDGET = 8_000_000  # compressed bytes: a first visit on a phone's connection
+COMPRESSED = (".br", ".gz")  # compress.py's copies, sent instead of their files
+
+
+def sent_bytes(build_dir):
+    """What a first visit moves with compress.py's copies: each file's brotli copy where there
+    is one, else the file."""
+    total = 0
+    for path in build_dir.rglob("*"):
+        if not path.is_file() or path.suffix in COMPRESSED:
+            continue
+        copy = path.with_name(path.name + ".br")
+        total += (copy if copy.is_file() else path).stat().st_size
+    return total
 
 
 def part_of_packed(name):
@@ -45,9 +59,11 @@ def measure(build_dir):
     """Each part's (bytes, gzip -9 bytes), and the gzip -9 bytes of the whole download."""
     served = {part: [] for part in PARTS}
     for path in sorted(p for p in build_dir.rglob("*") if p.is_file()):
-        if path.name == "aerolane.data":
+        if path.name == "aerolane.data" or path.suffix in COMPRESSED:
             continue
         part = {".wasm": "wasm", ".js": "js"}.get(path.suffix, "page")
+        if path.name == "aerolane-later.data":
+            part = "later"
         served["page" if path.name == "sw.js" else part].append(path.read_bytes())
     packed = {part: b"" for part in PARTS}
     for part, content in packed_files(build_dir):
@@ -72,6 +88,7 @@ def main():
         print(f"{part:<8}{raw:>12,}{sent:>12,}")
     raw_total = sum(raw for raw, _ in sizes.values())
     print(f"{'total':<8}{raw_total:>12,}{total:>12,}")
+    print(f"sent with the build's brotli copies: {sent_bytes(build_dir):,} bytes")
     if total > BUDGET:
         print(f"warning: the page downloads {total:,} bytes, over its budget of {BUDGET:,}",
               file=sys.stderr)

@@ -11,7 +11,11 @@ The folder mirrors the page's virtual file system:
                               the font subset, where the game looks for its font when no
                               fontconfig answers (the page has none)
 
-    stage-assets.py [--out DIR]      # default build/web-stage; emptied first
+With --later LATER what only flights show or play goes to LATER instead: the enemies' sprites
+(assets/sprites/png/enemy/) and the flights' music (game0.ogg ... game6.ogg). It is a second
+package, which the page loads behind the menu.
+
+    stage-assets.py [--out DIR] [--later LATER]   # default build/web-stage; both emptied first
 
 DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
 staged bytes do: the link step depends on it, so unchanged assets cost no relink.
@@ -19,6 +23,7 @@ staged bytes do: the link step depends on it, so unchanged assets cost no relink
 
 import argparse
 import hashlib
+import re
 import shutil
 import struct
 import subprocess
@@ -78,22 +83,34 @@ def catalog_files(catalog):
     return files
 
 
-def stage(out):
-    if out.exists():
-        shutil.rmtree(out)
+FLIGHT_ART = "png/enemy/"
+
+
+def is_flight_music(sound):
+    return re.fullmatch(r"game\d+\.ogg", sound.name) is not None
+
+
+def stage(out, later):
+    for folder in (out, later):
+        if folder and folder.exists():
+            shutil.rmtree(folder)
+    if later:
+        later.mkdir(parents=True)
     target = out / "assets"
     for table in sorted((ASSETS / "data").glob("*.csv")):
         copy(table, target / "data" / table.name)
     for clip_file in sorted((ASSETS / "anim").iterdir()):
         copy(clip_file, target / "anim" / clip_file.name)
     for sound in sorted((ASSETS / "audio").glob("*.ogg")):
-        copy(sound, target / "audio" / sound.name)
+        into = later / "assets" if later and is_flight_music(sound) else target
+        copy(sound, into / "audio" / sound.name)
     sprites = ASSETS / "sprites"
     copy(sprites / "catalog.tsv", target / "sprites" / "catalog.tsv")
     for name in catalog_files(sprites / "catalog.tsv"):
         if not (sprites / name).is_file():
             sys.exit(f"{sprites / 'catalog.tsv'} names {name}, which does not exist")
-        copy_png_packed(sprites / name, target / "sprites" / name)
+        into = later / "assets" if later and name.startswith(FLIGHT_ART) else target
+        copy_png_packed(sprites / name, into / "sprites" / name)
     subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
                     "--out", str(out / FONT_PATH)], check=True)
 
@@ -111,10 +128,15 @@ def write_contents(out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=REPO / "build" / "web-stage")
-    out = parser.parse_args().out.resolve()
-    stage(out)
-    files = write_contents(out)
-    print(f"{out}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")
+    parser.add_argument("--later", type=Path, help="the folder of the package loaded later")
+    args = parser.parse_args()
+    out = args.out.resolve()
+    later = args.later.resolve() if args.later else None
+    stage(out, later)
+    for folder in (out, later):
+        if folder:
+            files = write_contents(folder)
+            print(f"{folder}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")
 
 
 if __name__ == "__main__":

@@ -9,14 +9,19 @@ set(_aerolane_web_tools "${CMAKE_CURRENT_LIST_DIR}")
 get_filename_component(_aerolane_repo "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 
 find_program(AEROLANE_SYSTEM_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+find_program(AEROLANE_FILE_PACKAGER NAMES file_packager.py
+  PATHS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools NO_DEFAULT_PATH REQUIRED)
 
 function(aerolane_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
+  # What the menu never needs (the flights' music): a second package, loaded behind the menu.
+  set(later "${CMAKE_CURRENT_BINARY_DIR}/web-stage-later")
   if(NOT TARGET aerolane_web_stage)
     add_custom_target(aerolane_web_stage
       COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/stage-assets.py" --out "${stage}"
-      BYPRODUCTS "${stage}.contents"
+              --later "${later}"
+      BYPRODUCTS "${stage}.contents" "${later}.contents"
       COMMENT "Staging the page's assets"
       VERBATIM)
   endif()
@@ -45,15 +50,27 @@ function(aerolane_web_page target)
     "SHELL:--preload-file ${stage}@/")
 
   # The shell and the worker's file list follow both the program and web/'s files.
-  set(shell index.html shell.js automation.js update.js manifest.webmanifest)
+  set(shell index.html texts.js shell.js loader.js automation.js update.js manifest.webmanifest)
   list(TRANSFORM shell PREPEND "${_aerolane_repo}/web/")
   file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
+  add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${AEROLANE_FILE_PACKAGER}"
+            "${arg_OUTPUT_DIR}/aerolane-later.data" --preload "${later}@/"
+            "--js-output=${arg_OUTPUT_DIR}/aerolane-later.js"
+    DEPENDS "${later}.contents" aerolane_web_stage
+    COMMENT "Packing the music for later"
+    VERBATIM)
   add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/sw.js"
     COMMAND ${CMAKE_COMMAND} -E copy ${shell} "${arg_OUTPUT_DIR}/"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${_aerolane_repo}/web/icons" "${arg_OUTPUT_DIR}/icons"
+    # The downloads compressed first, as the page learns their sizes; then the rest.
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
+            aerolane.js aerolane.wasm aerolane.data aerolane-later.js aerolane-later.data
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/make-sw-manifest.py" "${arg_OUTPUT_DIR}"
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
     DEPENDS ${target} ${shell} ${icons} "${_aerolane_repo}/web/sw.js"
-            "${_aerolane_web_tools}/make-sw-manifest.py"
+            "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
+            "${_aerolane_web_tools}/make-sw-manifest.py" "${_aerolane_web_tools}/compress.py"
     COMMENT "Writing the page and its service worker into ${arg_OUTPUT_DIR}"
     VERBATIM)
   add_custom_target(${target}_page ALL DEPENDS "${arg_OUTPUT_DIR}/sw.js")

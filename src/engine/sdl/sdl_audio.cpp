@@ -83,11 +83,11 @@ Mix_Music* Mixer::music(const std::string& clip) {
     if (auto it = tracks_.find(clip); it != tracks_.end()) return it->second.music;
     Track t;
     t.bytes = std::make_unique<std::string>(read(clip));
-    if (!t.bytes->empty()) {
-        t.music = Mix_LoadMUS_RW(
-            SDL_RWFromConstMem(t.bytes->data(), static_cast<int>(t.bytes->size())), 1);
-        if (!t.music) log_.warn("music \"" + clip + "\": " + Mix_GetError());
-    }
+    // Not there yet (the page loads the flights' music behind the menu): asked again next time.
+    if (t.bytes->empty()) return nullptr;
+    t.music =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(t.bytes->data(), static_cast<int>(t.bytes->size())), 1);
+    if (!t.music) log_.warn("music \"" + clip + "\": " + Mix_GetError());
     return tracks_.emplace(clip, std::move(t)).first->second.music;
 }
 

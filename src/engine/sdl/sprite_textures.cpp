@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "engine/log.hpp"
@@ -151,6 +152,7 @@ void SpriteTextures::layout(const SpriteCatalog& catalog, Log& log) {
 }
 
 void SpriteTextures::load(Slot& slot, Log& log) {
+    if (arriving_ && !std::filesystem::exists(dir_ + "/" + slot.file)) return;
     slot.state = Slot::State::Broken;
     AtlasRegion& reg = slot.region;
     if (!reg.page) return;  // no atlas page: warned when laid out
@@ -183,6 +185,7 @@ const AtlasRegion* SpriteTextures::get(const std::string& path, const SpriteCata
         Slot& slot = it->second;
         if (slot.state == Slot::State::Waiting) load(slot, log);
         if (slot.state == Slot::State::Drawn) return &slot.region;
+        if (slot.state == Slot::State::Waiting) return nullptr;  // its art is on its way
     }
     if (missing_.insert(path).second)
         log.warn("sprite not drawn: " + (catalog.find(path)

@@ -36,6 +36,9 @@ class SpriteTextures {
     // Decodes sprites no frame has drawn yet, in the catalog's order, until `seconds` have
     // passed; nothing once all are in.
     void loadAhead(double seconds, const SpriteCatalog& catalog, Log& log);
+    // While some art is still on its way (the browser loads the flights' behind the menu), a
+    // sprite whose file is not there yet is not drawn and is looked for again, unwarned.
+    void setArtArriving(bool arriving) { arriving_ = arriving; }
 
   private:
     struct Slot {
@@ -51,6 +54,7 @@ class SpriteTextures {
 
     SDL_Renderer* r_;
     std::string dir_;
+    bool arriving_ = false;
     bool laid_out_ = false;
     std::vector<SDL_Texture*> pages_;
     std::unordered_map<std::string, Slot> slots_;

@@ -11,6 +11,7 @@ namespace {
 Options current;
 
 constexpr int BUZZ_MS = 40;
+constexpr const char* LANGUAGE_KEY = "opt_language";
 
 // An int option from the store: `def` when absent, and when out of range with a warning.
 int readInt(const char* key, int def, bool (*valid)(int)) {
@@ -60,14 +61,19 @@ void load() {
     current.reduce_flash = readInt("opt_reduce_flash", def.reduce_flash, isSwitch) == 1;
     current.left_handed = readInt("opt_left_handed", def.left_handed, isSwitch) == 1;
     current.vibrate = readInt("opt_vibrate", def.vibrate, isSwitch) == 1;
-    std::string code = eng.prefs.getString("opt_language", strings::code(def.language));
+    std::string code = eng.prefs.getString(LANGUAGE_KEY, strings::code(def.language));
     if (!strings::parse(code, current.language)) {
-        eng.log.warn("option opt_language holds \"" + code + "\", not zh or en: the default " +
-                     strings::code(def.language) + " is used");
+        eng.log.warn("option " + std::string(LANGUAGE_KEY) + " holds \"" + code +
+                     "\", not zh or en: the default " + strings::code(def.language) + " is used");
         current.language = def.language;
     }
     applyMix();
     applyLanguage();
+}
+
+void adoptDeviceLanguage(Language language) {
+    Prefs& prefs = Engine::get().prefs;
+    if (!prefs.has(LANGUAGE_KEY)) prefs.setString(LANGUAGE_KEY, strings::code(language));
 }
 
 void setMusic(int volume) {
@@ -94,7 +100,7 @@ void setLeftHanded(bool on) {
 
 void setLanguage(Language language) {
     current.language = language;
-    Engine::get().prefs.setString("opt_language", strings::code(language));
+    Engine::get().prefs.setString(LANGUAGE_KEY, strings::code(language));
     applyLanguage();
 }
 

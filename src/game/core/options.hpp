@@ -23,6 +23,9 @@ const Options& get();
 // Reads every option from the store and applies it. A stored value out of range reads as the
 // default, with one warning naming the key and the value.
 void load();
+// A store that has never held the language takes the device's from now on (before load()):
+// the first run speaks the player's language, and a later choice of theirs stays.
+void adoptDeviceLanguage(Language language);
 
 // Each saves its option and applies it at once.
 void setMusic(int volume);

@@ -64,6 +64,13 @@ bool parse(std::string_view code, Language& out) {
     return true;
 }
 
+Language ofLocale(std::string_view locale) {
+    bool zh = locale.size() >= 2 && (locale[0] == 'z' || locale[0] == 'Z') &&
+              (locale[1] == 'h' || locale[1] == 'H') &&
+              (locale.size() == 2 || locale[2] == '-' || locale[2] == '_' || locale[2] == '.');
+    return zh ? Language::Zh : Language::En;
+}
+
 std::string text(std::string_view key, const std::vector<std::string>& args) {
     const Entry& e = entry(key);
     return fill(current == Language::En ? e.en : e.zh, args);

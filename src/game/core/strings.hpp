@@ -31,6 +31,9 @@ void setLanguage(Language language);
 const char* code(Language language);
 // Language::Zh or Language::En for "zh" or "en"; false for anything else.
 bool parse(std::string_view code, Language& out);
+// The language a device's locale asks for: Chinese for any "zh" locale ("zh-CN", "zh_TW.UTF-8",
+// "zh-Hant-HK"), English for every other one.
+Language ofLocale(std::string_view locale);
 
 // The entry of `key` in the current language, "{i}" replaced by args[i]. A key missing from
 // the table is a programming error.

@@ -29,6 +29,10 @@ Node& buildMenuScreen(Node& root) {
     bigButton(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0), Say{"common.hangar"}, 38);
     bigButton(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12), Say{"pilots.title"}, 36);
     kit::button(s, "btn_set", "ui/menu_set", kit::BACK_AT, press(5), {}, kit::BACK_SIZE);
+    // The other language, named in itself, one tap from the first screen.
+    kit::button(
+        s, "btn_language", "ui/btn_blue", {262, 410}, [&c] { c.btnLanguage(); },
+        Say{"menu.other_language"}, {110, 56}, 22);
     // The goals: achievements, inbox and daily missions, each with a dot while something waits.
     auto goal = [&](const char* name, const char* sprite, float y, int index) {
         Node& b = kit::button(s, name, sprite, {-250, y}, press(index), {}, {100, 100});

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
+#include "game/core/options.hpp"
 #include "game/core/strings.hpp"
 #include "game/goals/achievements.hpp"
 #include "game/goals/challenge.hpp"
@@ -83,6 +84,11 @@ void UI_Menu::btnPress(int index) {
 
 void UI_Menu::btnChallenge() {
     App::open(ScreenId::ui_challenge);
+}
+
+void UI_Menu::btnLanguage() {
+    bool english = options::get().language == Language::En;
+    options::setLanguage(english ? Language::Zh : Language::En);
 }
 
 void UI_Menu::btnVideo() {

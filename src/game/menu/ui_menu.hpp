@@ -32,6 +32,7 @@ class UI_Menu : public ScreenController {
     void btnVideo();
     // Opens today's challenge card.
     void btnChallenge();
+    void btnLanguage();
     void makeFreeGold();
     void videoReward() override { makeFreeGold(); }
     void refrushFreeGold();

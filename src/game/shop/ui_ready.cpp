@@ -2,11 +2,15 @@
 
 #include "engine/node.hpp"
 #include "game/core/app.hpp"
+#include "game/core/strings.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/shop/img_shop.hpp"
 #include "game/shop/ui_buy_sell.hpp"
 
+std::function<std::optional<int>()> UI_Ready::art_arriving;
+
 void UI_Ready::init() {
+    stopWaiting();
     shop_state = 0;
     btn_buy->image->sprite = "menu/btn_item_sell";
     kit::relabel(*btn_buy, Say{"shop.sell"});
@@ -43,16 +47,34 @@ void UI_Ready::btnGood(int index) {
 }
 
 void UI_Ready::btnFight() {
+    if (std::optional<int> share = art_arriving ? art_arriving() : std::nullopt) {
+        waiting_ = true;
+        txt_arriving->setShown(true);
+        strings::say(*txt_arriving, {"ready.art_arriving", {std::to_string(*share)}});
+        return;
+    }
+    stopWaiting();
     node().setShown(false);
     App::open(ScreenId::ui_game);
 }
 
+void UI_Ready::frameTick() {
+    if (waiting_) btnFight();
+}
+
+void UI_Ready::stopWaiting() {
+    waiting_ = false;
+    txt_arriving->setShown(false);
+}
+
 void UI_Ready::btnPlane() {
+    stopWaiting();
     node().setShown(false);
     App::open(ScreenId::ui_plane);
 }
 
 void UI_Ready::btnBack() {
+    stopWaiting();
     node().setShown(false);
     App::initMenuEx();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/core/screen.hpp"
@@ -16,6 +18,12 @@ class UI_Ready : public ScreenController {
     Node* shop_content = nullptr;
     Node* btn_buy = nullptr;
     int shop_state = 0;
+    Node* txt_arriving = nullptr;
+
+    // Where the flights' art is still on its way (the browser loads it behind the menu): the
+    // share of it in so far, 0 to 100; none once it is all in. Unset, as everywhere else, a
+    // flight never waits.
+    static std::function<std::optional<int>()> art_arriving;
 
     void init() override;
     void dealUI();
@@ -26,7 +34,11 @@ class UI_Ready : public ScreenController {
     void btnPlane();
     void btnBack();
     void btnMoney(int kind);
+    // A flight asked for while its art arrives starts the frame it is in.
+    void frameTick() override;
 
   private:
     void drawCards();
+    void stopWaiting();
+    bool waiting_ = false;
 };
