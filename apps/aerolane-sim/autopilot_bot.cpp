@@ -196,7 +196,7 @@ class Bot {
     // top edge are there for the game but not for the eye.
     void collectVisible(UI_Game& g) {
         visible_.clear();
-        collectDraws(eng().scene.root(), eng().sprites, draws_);
+        collectDraws(eng().scene.root(), eng().sprites, eng().looks, draws_);
         const Node* layers[] = {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer};
         for (const DrawItem& item : draws_) {
             if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;

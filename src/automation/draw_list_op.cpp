@@ -61,7 +61,7 @@ json nameOf(const DrawItem& item) {
 
 json drawListAnswer(Engine& eng, ArtMeasure& art) {
     std::vector<DrawItem> items;
-    collectDraws(eng.scene.root(), eng.sprites, items);
+    collectDraws(eng.scene.root(), eng.sprites, eng.looks, items);
     std::vector<DrawBounds> bounds;
     bounds.reserve(items.size());
     for (const DrawItem& item : items) bounds.push_back(drawBounds(item, eng.sprites, art));

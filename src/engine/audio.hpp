@@ -20,6 +20,7 @@ class AudioSource {
     std::string name;  // the game's field name, e.g. "as_get_coin" or "as_game[2]"
     std::string clip;  // file stem under assets/audio, e.g. "get_coin"
     bool loop = false;
+    bool music = false;  // plays as the one music track rather than as an effect
     float volume = 1.f;
     bool playing = false;  // kept by the backend
 

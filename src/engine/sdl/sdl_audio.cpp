@@ -1,7 +1,6 @@
 #include "engine/sdl/sdl_audio.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -58,11 +57,6 @@ Mix_Music* Mixer::music(const std::string& clip) {
     return tracks_.emplace(clip, std::move(t)).first->second.music;
 }
 
-bool SdlAudio::isMusic(const AudioSource& s) {
-    if (s.loop || s.clip == "menu") return true;
-    return s.clip.size() == 5 && s.clip.rfind("game", 0) == 0 && std::isdigit(s.clip[4]);
-}
-
 SdlAudio::~SdlAudio() {
     // The sources go with this engine; so do their sounds.
     if (!mixer_.open()) return;
@@ -76,7 +70,7 @@ static int mixed(float volume, float mix) {
 
 void SdlAudio::play(AudioSource& s) {
     s.playing = true;
-    if (isMusic(s)) {
+    if (s.music) {
         if (Mix_Music* m = mixer_.music(s.clip)) {
             Mix_VolumeMusic(mixed(s.volume, music_mix_));
             Mix_PlayMusic(m, -1);

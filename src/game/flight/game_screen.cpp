@@ -197,9 +197,11 @@ void buildSounds(Node& s, UI_Game& c) {
     c.as_get_coin = sound(holder, "as_get_coin", "get_coin");
     c.as_role_dead = sound(holder, "as_role_dead", "role_dead");
     c.as_bomb00 = sound(holder, "as_bomb00", "bomb00");
-    for (int i = 0; i < UI_Game::GAME_TRACKS; ++i)
+    for (int i = 0; i < UI_Game::GAME_TRACKS; ++i) {
         c.as_game[i] =
             sound(holder, "as_game[" + std::to_string(i) + "]", "game" + std::to_string(i), true);
+        c.as_game[i]->music = true;
+    }
     c.as_can_dead = sound(holder, "as_can_dead", "can_dead");
     c.as_get_item = sound(holder, "as_get_item", "get_item");
     c.as_get_bs = sound(holder, "as_get_bs", "get_bs");

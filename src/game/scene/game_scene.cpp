@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.hpp"
 
 #include "engine/engine.hpp"
+#include "game/art/clip_looks.hpp"
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/boot_screens.hpp"
@@ -40,6 +41,7 @@ App& bootGame(const std::string& data_dir) {
     UI_Game::resetStatics();
     App::data_dir = data_dir;
     loadCatalogs(eng);
+    addClipLooks(eng.looks);
     registerFlightTemplates();
     registerEnemyAndBulletTemplates();
 
@@ -50,6 +52,7 @@ App& bootGame(const std::string& data_dir) {
     app.as_menu->name = "as_menu";
     app.as_menu->clip = "menu";
     app.as_menu->loop = true;
+    app.as_menu->music = true;
     Node& click = app_node.addChild("click");
     click.audio = std::make_unique<AudioSource>();
     click.audio->name = "as_click";
