@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/clock.hpp"
 #include "frontend/sdl_app.hpp"
 #include "game/settings/ui_set.hpp"
+#include "host/game_options.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
 
@@ -32,20 +32,17 @@ void playFrame() {
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
     SdlAppOptions opt;
-    std::string clock;
     bool automation = false;
-    cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:");
-    cli.add_option("--seed", opt.game.seed, "seed of the random engine");
-    cli.add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
+    game_options::store(cli, opt.game.store);
+    game_options::seed(cli, opt.game.seed);
+    game_options::clock(cli, opt.game.clock);
     cli.add_flag("--automation", automation, "answer window.aerolane's requests");
-    CLI11_PARSE(cli, argc, argv);
-    if (!clock.empty()) {
-        LocalDateTime local;
-        if (!Clock::parseLocal(clock, local)) {
-            page::failed("the clock must be YYYY-MM-DD HH:MM:SS, not " + clock);
-            return 2;
-        }
-        opt.game.clock = local;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // The page's address gave them: say so on the page.
+        page::failed(e.what());
+        return 2;
     }
     if (!automation) opt.game.seed = static_cast<unsigned>(std::time(nullptr));
     opt.game.keep_log = automation;
