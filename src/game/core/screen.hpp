@@ -3,39 +3,41 @@
 #include "engine/component.hpp"
 
 // Every screen and overlay of the game, named once, in the order of the app's fields. Each name
-// is the App field that holds the screen's root node and the name automation reaches it by.
-#define AEROLANE_SCREENS(X) \
-    X(ui_logo)              \
-    X(ui_load)              \
-    X(ui_ts)                \
-    X(ui_menu)              \
-    X(ui_plane)             \
-    X(ui_jsy)               \
-    X(ui_ready)             \
-    X(ui_buy_sell)          \
-    X(ui_gold)              \
-    X(ui_diamond)           \
-    X(ui_free_box)          \
-    X(ui_set)               \
-    X(ui_game)              \
-    X(ui_result)            \
-    X(ui_result_box)        \
-    X(ui_records)
+// is the App field that holds the screen's root node and the name automation reaches it by; the
+// second is the function that builds it under the scene's root (`Node& builder(Node& root)`),
+// which the scene calls for every entry (src/game/scene/game_scene.cpp).
+#define AEROLANE_SCREENS(X)               \
+    X(ui_logo, buildLogo)                 \
+    X(ui_load, buildLoadingCover)         \
+    X(ui_ts, buildTipPopup)               \
+    X(ui_menu, buildMenuScreen)           \
+    X(ui_plane, buildPlaneScreen)         \
+    X(ui_jsy, buildJsyScreen)             \
+    X(ui_ready, buildReadyScreen)         \
+    X(ui_buy_sell, buildBuySellDialog)    \
+    X(ui_gold, buildGoldShop)             \
+    X(ui_diamond, buildDiamondScreen)     \
+    X(ui_free_box, buildFreeBox)          \
+    X(ui_set, buildSettings)              \
+    X(ui_game, buildFlightScreen)         \
+    X(ui_result, buildResultScreen)       \
+    X(ui_result_box, buildResultBoxPanel) \
+    X(ui_records, buildRecordsScreen)
 
 enum class ScreenId {
-#define AEROLANE_SCREEN_ID(name) name,
+#define AEROLANE_SCREEN_ID(name, builder) name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_ID)
 #undef AEROLANE_SCREEN_ID
 };
 
 inline constexpr ScreenId ALL_SCREENS[] = {
-#define AEROLANE_SCREEN_VALUE(name) ScreenId::name,
+#define AEROLANE_SCREEN_VALUE(name, builder) ScreenId::name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_VALUE)
 #undef AEROLANE_SCREEN_VALUE
 };
 
 inline constexpr const char* SCREEN_NAMES[] = {
-#define AEROLANE_SCREEN_NAME(name) #name,
+#define AEROLANE_SCREEN_NAME(name, builder) #name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_NAME)
 #undef AEROLANE_SCREEN_NAME
 };
