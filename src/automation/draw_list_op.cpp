@@ -34,12 +34,6 @@ json rectJson(const Rect& r) {
     return {hundredths(r.x), hundredths(r.y), hundredths(r.w), hundredths(r.h)};
 }
 
-std::string pathOf(const Node& n) {
-    std::string path = n.name;
-    for (const Node* p = n.parent(); p; p = p->parent()) path = p->name + "/" + path;
-    return path;
-}
-
 json tagOf(const Node& n) {
     for (const Node* p = &n; p; p = p->parent())
         if (!p->tag.empty()) return p->tag;
@@ -70,7 +64,7 @@ json drawListAnswer(Engine& eng, ArtMeasure& art) {
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         float alpha = item.kind == DrawKind::Effect ? item.alpha : item.color().a;
-        json entry = {{"path", pathOf(*item.node)},
+        json entry = {{"path", item.node->path()},
                       {"tag", tagOf(*item.node)},
                       {"kind", kindName(item.kind)},
                       {"name", nameOf(item)},

@@ -12,7 +12,7 @@ void UI_ResultBox::init() {
         Vec3 at{static_cast<float>((i % 3) * 180 - 180), static_cast<float>(270 - (i / 3) * 180),
                 0};
         if (Node* icon = eng.scene.instantiate("pre/img_jsy_soul", node(), at))
-            icon->get<ImgJsySoul>()->init();
+            icon->need<ImgJsySoul>().init();
     }
 }
 
