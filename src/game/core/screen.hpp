@@ -55,6 +55,9 @@ class ScreenController : public Component {
     virtual void init() {}
     // Redraws the balances the screen shows.
     virtual void dealMoney() {}
+    // The gold or diamond balance changed, whichever screen is shown: a screen that keeps its
+    // balances current while hidden redraws them here; the others redraw when opened.
+    virtual void balanceChanged() {}
     // A finished rewarded video pays its reward into this screen.
     virtual void videoReward() {}
 };
