@@ -1,11 +1,12 @@
-# One command each: `make play` builds and starts the game; `make test` runs every test in the
-# normal, the sanitizer and the clang build, the tools' tests, the browser tests, and installs
-# the game into a temporary prefix to run it from there. Both install missing Debian packages
-# first. `make web` builds the browser game into build/web, `make serve-web` serves it.
-# `make deb` builds the Debian package in build/release. `make fuzz FUZZ_SECONDS=600` fuzzes
-# each target for that long, all at once (the test run gives each a few seconds); `make soak`
-# is the long form of the soaks: 1,000 autopilot flights on the release and the sanitizer
-# build and an hour of game time in the desktop build.
+# One command each: `make play` builds the game alone and starts it; `make test` runs every
+# test in the normal, the sanitizer and the clang build, the tools' tests, the browser tests,
+# and installs the game into a temporary prefix to run it from there. Both install missing
+# Debian packages first. `make web` builds the browser game into build/web, `make serve-web`
+# serves it. `make deb` builds the Debian package in build/release. `make fuzz
+# FUZZ_SECONDS=600` fuzzes each target for that long, all at once (the test run gives each a
+# few seconds); `make soak` is the long form of the soaks: 1,000 autopilot flights on the
+# release and the sanitizer build and an hour of game time in the desktop build. `JOBS=N` sets
+# the parallel compiles and tests (default: every core).
 JOBS ?= $(shell nproc)
 PRESETS := default asan clang fuzz
 PYTHON := /usr/bin/python3
@@ -54,7 +55,10 @@ serve-web:
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error && npm test
 
-play: build
+# The game alone: no tests, benchmarks or fuzzers before it starts.
+play: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS) --target aerolane
 	./build/default/aerolane
 
 sim: build

@@ -71,6 +71,8 @@ std::vector<CommandCase> cases() {
          "--level 41 is past plane 0's cap: it has levels 1 to 40", "", 2},
         {"ClockYearOfIntMin", AEROLANE_SIM_PATH, " script --clock '-2147483648-01-01 00:00:00'",
          "the year 1900 to 9999"},
+        {"ClockNotADate", AEROLANE_SIM_PATH, " script --clock tomorrow",
+         "--clock: takes \"YYYY-MM-DD HH:MM:SS\""},
     };
 #ifdef AEROLANE_DESKTOP_PATH
     // Each would have played on the player's own store, or run for days.
@@ -79,6 +81,10 @@ std::vector<CommandCase> cases() {
                        std::string(" --bench-frames ") + frames, "--bench-frames: Value", ""});
     out.push_back({"FramesNegative", AEROLANE_DESKTOP_PATH, " --frames -3",
                    "--frames: Value -3 not in range"});
+    out.push_back({"FramesAlone", AEROLANE_DESKTOP_PATH, " --frames 30",
+                   "--frames runs frames after --script or before --screenshot", "", 2});
+    out.push_back({"SoakSecondsNotANumber", AEROLANE_DESKTOP_PATH, " --soak-seconds 5x",
+                   "--soak-seconds: takes seconds from 1 to 604800"});
     // A benchmark stops when told to, and says how far it got.
     out.push_back({"BenchStoppedBySigterm", AEROLANE_DESKTOP_PATH, " --bench-frames 100000",
                    "stopped after", "timeout --preserve-status -k 20 -s TERM 3 ", 1});

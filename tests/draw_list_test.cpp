@@ -41,7 +41,7 @@ class DrawListTest : public EngineTest {
         return n;
     }
     std::vector<DrawBounds> bounds() {
-        collectDraws(root(), eng->sprites, items);
+        collectDraws(root(), eng->sprites, eng->looks, items);
         std::vector<DrawBounds> out;
         for (const DrawItem& item : items) out.push_back(drawBounds(item, eng->sprites, art));
         return out;
@@ -94,7 +94,7 @@ TEST_F(DrawListTest, SiblingsDrawByOrderThenInTreeOrderWithTheirChildren) {
     wreck.addImage("t/glass");
     // The child's own order ranks it among its siblings, not its parent's.
     wreck.draw_order = 5;
-    collectDraws(root(), eng->sprites, items);
+    collectDraws(root(), eng->sprites, eng->looks, items);
     std::vector<std::string> names;
     for (const DrawItem& item : items) names.push_back(item.node->name);
     EXPECT_EQ(names, (std::vector<std::string>{"glass", "wreck", "warning", "plane", "boss"}));

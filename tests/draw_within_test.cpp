@@ -41,8 +41,8 @@ TEST_F(EngineTest, ASubtreesDrawsAreThoseOfTheWholeScenesWalk) {
     root().addChild("beside").addText("b");
 
     std::vector<DrawItem> all, within;
-    collectDraws(root(), eng->sprites, all);
-    collectDrawsWithin(layer, eng->sprites, within);
+    collectDraws(root(), eng->sprites, eng->looks, all);
+    collectDrawsWithin(layer, eng->sprites, eng->looks, within);
     std::vector<DrawItem> expected;
     for (const DrawItem& item : all)
         if (inside(item.node, layer)) expected.push_back(item);
@@ -59,6 +59,6 @@ TEST_F(EngineTest, ASubtreesDrawsAreThoseOfTheWholeScenesWalk) {
     }
 
     holder.setShown(false);
-    collectDrawsWithin(layer, eng->sprites, within);
+    collectDrawsWithin(layer, eng->sprites, eng->looks, within);
     EXPECT_TRUE(within.empty());
 }

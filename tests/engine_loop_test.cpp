@@ -227,3 +227,26 @@ TEST_F(EngineTest, AnyOtherExceptionIsABugThatLeavesTheLoop) {
     root().addChild("bug").add<OutOfRange>();
     EXPECT_THROW(frames(2), std::out_of_range);
 }
+
+// The layout's own nodes and components are looked up as certain; one that is missing names the
+// node it was looked for on, from the root down, and what was asked for.
+TEST_F(EngineTest, AMissingChildOrComponentNamesItsPath) {
+    Node& panel = root().addChild("ui_plane").addChild("img_name");
+    Node& label = panel.addChild("txt_level");
+    panel.add<Probe>();
+    EXPECT_EQ(&panel.child("txt_level"), &label);
+    EXPECT_EQ(&root().child("ui_plane/img_name"), &panel);
+    EXPECT_NE(&panel.need<Probe>(), nullptr);
+    auto message = [](auto&& lookup) {
+        try {
+            lookup();
+        } catch (const std::logic_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(message([&] { panel.child("txt_star"); }),
+              "no node \"txt_star\" under root/ui_plane/img_name");
+    EXPECT_EQ(message([&] { label.need<Probe>(); }),
+              "no Probe on root/ui_plane/img_name/txt_level");
+}

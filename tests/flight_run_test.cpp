@@ -1,4 +1,5 @@
 #include "flight_fixture.hpp"
+#include "game/flight/flight_status.hpp"
 
 struct DistanceCase {
     int before;
@@ -196,4 +197,27 @@ TEST_F(FlightTest, FlightRunStartSprintOfferIsWithdrawnAfterTwoSeconds) {
     seconds(0.2);
     EXPECT_FALSE(node("UI_Game.btn_start")["shown"]);
     EXPECT_EQ(App::item_has_num[2], 1);
+}
+
+// What the front ends read of a flight: nothing before it starts, the plane's hit points and
+// bombs while it flies, no longer in play once the plane is down.
+TEST_F(FlightTest, TheFlightsStatusFollowsTheRun) {
+    seconds(1.1);
+    flight::Status before = flight::status();
+    EXPECT_FALSE(before.shown);
+    EXPECT_FALSE(before.flying);
+    EXPECT_EQ(flight::button("btn_pause"), nullptr);
+    FlightScenario scenario;
+    scenario.loadout = Loadout{0, 0, {}, {0, 3, 0, 0, 0, 0}};
+    startFlight(scenario);
+    flight::Status flying = flight::status();
+    EXPECT_TRUE(flying.shown);
+    EXPECT_TRUE(flying.flying);
+    EXPECT_EQ(flying.hp, UI_Game::role_hp);
+    EXPECT_GT(flying.hp, 0);
+    EXPECT_EQ(flying.bombs, UI_Game::game_item2_num);
+    EXPECT_EQ(flight::button("btn_pause"), App::share()->ui_game->find("btn_pause"));
+    call("UI_Game.dealDead", {1000});
+    EXPECT_TRUE(flight::status().shown);
+    EXPECT_FALSE(flight::status().flying);
 }

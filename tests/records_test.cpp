@@ -1,6 +1,7 @@
 #include "game/records/records.hpp"
 #include "engine/prefs.hpp"
 #include "flight_fixture.hpp"
+#include "game/records/flight_tally.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
 
@@ -81,6 +82,9 @@ TEST_F(RecordsFlight, AQuitFlightCountsWithItsDistanceForThePlaneThatFlew) {
     scenario.loadout = Loadout{2, 0, {}, {}};
     startFlight(scenario);
     seconds(6);
+    // A few more downed enemies than it shot, so that kills left out of the records show.
+    FlightTally::current().kills += 3;
+    const int kills = FlightTally::current().kills;
     quit();
     ASSERT_TRUE(App::share()->ui_result->shown());
     EXPECT_GT(App::result_distance, 0);
@@ -91,7 +95,7 @@ TEST_F(RecordsFlight, AQuitFlightCountsWithItsDistanceForThePlaneThatFlew) {
     // A flight without gold leaves no gold record to keep.
     EXPECT_EQ(eng().prefs.getInt("stat_best_gold", 0), App::result_gold);
     EXPECT_NEAR(stat("stat_seconds"), 6, 1);
-    EXPECT_GE(stat("stat_kills"), 0);
+    EXPECT_EQ(stat("stat_kills"), kills);
     EXPECT_EQ(stat("stat_bosses"), 0);
     // A first flight has no record to beat: its banner says it is the first.
     Node* banner = App::share()->ui_result->find("img_new_best");
@@ -106,13 +110,20 @@ TEST_F(RecordsFlight, TheRecordsAreCommittedWithTheGoldTheFlightPays) {
     eng().prefs.setCommitListener([&] {
         commits.push_back({eng().prefs.getInt("total_gold", 0), stat("stat_flights")});
     });
-    int gold_before = eng().prefs.getInt("total_gold", 0);
+    int gold_before = App::total_gold;
+    game().game_get_gold = 40;  // coins picked up on the way
     quit();
     eng().prefs.setCommitListener({});
+    ASSERT_GT(App::result_gold, 0);
     ASSERT_FALSE(commits.empty());
-    for (auto [gold, flights] : commits)
-        EXPECT_EQ(gold != gold_before || App::result_gold == 0, flights == 1)
+    // No commit sees the flight counted without its gold, or its gold without the flight.
+    for (auto [gold, flights] : commits) {
+        EXPECT_TRUE(gold == gold_before || gold == gold_before + App::result_gold)
+            << "a commit saw gold " << gold;
+        EXPECT_EQ(gold == gold_before + App::result_gold, flights == 1)
             << "a commit saw gold " << gold << " with " << flights << " flights";
+    }
+    EXPECT_EQ(commits.back().first, gold_before + App::result_gold);
 }
 
 TEST_F(RecordsFlight, AFartherFlightShowsTheBannerAndPlaysTheFanfare) {

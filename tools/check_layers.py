@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Checks that includes between source folders point down the layers and never loop.
+"""Checks that includes between source folders point down the layers and never loop, and that
+the engine names none of the game's content.
 
 Usage: check_layers.py [REPO]     exit 1 and one line per problem when an include breaks a rule
+                                  or a string literal in src/engine names the game's content
 
 Every folder under src/ and apps/ belongs to a unit: the deepest of its folders that LAYERS
 names (a pattern ending in /* names each subfolder on its own). An include from one unit into
@@ -132,6 +134,54 @@ def check(repo):
     for loop in find_loops(edges):
         links = [f"{a} -> {b} ({edges[a][b]})" for a in loop for b in loop if b in edges.get(a, {})]
         problems.append("folders include each other in a loop: " + "; ".join(links))
+    return problems + engine_names(repo)
+
+
+# The game's content by name: its sprites, animation clips, sounds and tables.
+CONTENT = [("sprite", "assets/sprites/catalog.tsv", lambda line: line.split("\t")[0]),
+           ("clip", "assets/anim/clips.tsv", lambda line: line.split("\t")[0])]
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+
+
+def content_names(repo):
+    """{name: what it is} of every piece of content in the repository's assets."""
+    names = {}
+    for kind, listing, name_of in CONTENT:
+        path = repo / listing
+        if path.is_file():
+            lines = path.read_text(encoding="utf-8").splitlines()
+            for line in lines[1:]:
+                if line and not line.startswith("#"):
+                    names.setdefault(name_of(line), kind)
+    for kind, folder, suffix in (("sound", "assets/audio", ".ogg"), ("table", "assets/data", ".csv")):
+        for path in sorted((repo / folder).glob("*" + suffix)):
+            names.setdefault(path.stem, kind)
+            names.setdefault(path.name, kind)
+    # A numbered family ("map/bg" for map/bg0..3) is named by its stem too.
+    for name, kind in list(names.items()):
+        stem = name.rstrip("0123456789")
+        if stem != name and len(stem) > 2:
+            names.setdefault(stem, kind + " family")
+    return names
+
+
+def engine_names(repo):
+    """One problem for each string literal of src/engine that names the game's content: the game
+    registers its content with the engine, which could then run another game."""
+    names, problems = content_names(repo), []
+    for path in sorted((repo / "src/engine").rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        text = path.read_text(encoding="utf-8")
+        code = COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), text)
+        for number, line in enumerate(code.splitlines(), 1):
+            if INCLUDE.match(line):
+                continue
+            for literal in LITERAL.findall(line):
+                if literal in names:
+                    problems.append(f"{path.relative_to(repo)}:{number}: \"{literal}\" names the "
+                                    f"game's {names[literal]}; the game registers it with the engine")
     return problems
 
 

@@ -75,5 +75,44 @@ class LayerCheck(unittest.TestCase):
                 self.assertTrue(any(expected in p for p in found), found)
 
 
+# A game's content, and an engine that names some of it.
+CONTENT = {
+    "assets/sprites/catalog.tsv": "path\tfile\twidth\theight\nplane/role0\tp.png\t1\t1\n"
+                                  "map/bg0\tm.png\t1\t1\n",
+    "assets/anim/clips.tsv": "# clips\nboom\t1\t0\n",
+    "assets/audio/menu.ogg": "",
+    "assets/data/all_data.csv": "",
+}
+
+
+class EngineNames(unittest.TestCase):
+    def problems(self, engine_source):
+        with tempfile.TemporaryDirectory() as repo:
+            for name, text in {**CONTENT, "src/engine/draw.cpp": engine_source}.items():
+                path = Path(repo) / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+            return check_layers.engine_names(Path(repo))
+
+    def test_content_named_in_code_is_found(self):
+        cases = [
+            ("a sprite", 'auto s = "plane/role0";', '"plane/role0" names the game\'s sprite'),
+            ("a numbered family", 'auto s = "map/bg" + n;', '"map/bg" names the game\'s sprite'),
+            ("a clip", 'if (c == "boom") {}', '"boom" names the game\'s clip'),
+            ("a sound", 'play("menu");', '"menu" names the game\'s sound'),
+            ("a table", 'read("all_data.csv");', '"all_data.csv" names the game\'s table'),
+        ]
+        for name, code, expected in cases:
+            with self.subTest(name):
+                found = self.problems("#include <string>\n" + code + "\n")
+                self.assertEqual(len(found), 1, found)
+                self.assertIn("src/engine/draw.cpp:2: " + expected, found[0])
+
+    def test_comments_and_other_words_pass(self):
+        code = ('// plays "menu" and "boom"\n/* "plane/role0" */\nauto s = "the store";\n'
+                '#include "engine/boom.hpp"\n')
+        self.assertEqual(self.problems(code), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -12,6 +12,7 @@
 #include "engine/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
+#include "game/flight/flight_status.hpp"
 #include "game/flight/sp_enemy.hpp"
 #include "game/flight/sp_item.hpp"
 #include "game/flight/sp_yunshi_point.hpp"
@@ -201,7 +202,7 @@ class Bot {
         for (const Node* layer :
              {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
             if (!layer) continue;
-            collectDrawsWithin(*layer, eng().sprites, draws_);
+            collectDrawsWithin(*layer, eng().sprites, eng().looks, draws_);
             for (const DrawItem& item : draws_) {
                 if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
                 if (item.color().a <= INVISIBLE_ALPHA) continue;
@@ -416,9 +417,9 @@ class Bot {
             if (e.pos.y < 350 && e.pos.y > g.sp_role->pos.y && e.hp > dps * 1.5f) ++crowd;
         if (!UI_Game::super_state && !UI_Game::before_super && !UI_Game::in_skill_item2) {
             if (UI_Game::game_item2_num > 0 && (crowd >= 4 || (cornered && crowd >= 2)))
-                tap(findButton(App::share()->ui_game, "btn_item1"));
+                tap(flight::button("btn_item1"));
             else if (UI_Game::game_item1_num > 0 && cornered)
-                tap(findButton(App::share()->ui_game, "btn_item0"));
+                tap(flight::button("btn_item0"));
             else if (g.bullet_type == App::PLANE4 && !enemies_.empty())
                 tap(g.btn_skill);
         }

@@ -3,14 +3,12 @@
 #include <emscripten.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "engine/clock.hpp"
 #include "frontend/flight_controls.hpp"
 #include "frontend/sdl_app.hpp"
 #include "game/core/app.hpp"
@@ -18,6 +16,7 @@
 #include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 #include "game/shop/ui_ready.hpp"
+#include "host/game_options.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
 
@@ -48,13 +47,6 @@ void playFrame() {
         game.menu_reached = true;
         page::menuReached();
     }
-}
-
-// The seed as the address gives it (?seed=N): digits only, within 32 bits.
-bool parseSeed(const std::string& text, unsigned& seed) {
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
-    return error == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -88,24 +80,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_touch_beside(int phase, float fx, 
 int main(int argc, char** argv) {
     CLI::App cli{"Aerolane in a web page"};
     SdlAppOptions opt;
-    std::string clock, seed;
     bool automation = false;
-    cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:");
-    cli.add_option("--seed", seed, "seed of the random engine");
-    cli.add_option("--clock", clock, "local date and time at start, \"YYYY-MM-DD HH:MM:SS\"");
+    game_options::store(cli, opt.game.store);
+    game_options::seed(cli, opt.game.seed);
+    game_options::clock(cli, opt.game.clock);
     cli.add_flag("--automation", automation, "answer window.aerolane's requests");
     cli.add_option("--locale", opt.game.locale, "the browser's language, for a first run's");
-    CLI11_PARSE(cli, argc, argv);
-    if (!clock.empty()) {
-        LocalDateTime local;
-        if (!Clock::parseLocal(clock, local)) {
-            page::failed("the clock must be YYYY-MM-DD HH:MM:SS, not " + clock);
-            return 2;
-        }
-        opt.game.clock = local;
-    }
-    if (cli.count("--seed") && !parseSeed(seed, opt.game.seed)) {
-        page::failed("the seed must be a whole number from 0 to 4294967295, not \"" + seed + "\"");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // The page's address gave them: say so on the page.
+        page::failed(e.what());
         return 2;
     }
     if (!automation) opt.game.seed = static_cast<unsigned>(std::time(nullptr));

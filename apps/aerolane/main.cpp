@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -12,6 +11,7 @@
 #include "desktop_soak.hpp"
 #include "engine/store_file.hpp"
 #include "frontend/sdl_app.hpp"
+#include "host/game_options.hpp"
 #include "paths.hpp"
 #include "system_locale.hpp"
 
@@ -44,16 +44,17 @@ int main(int argc, char** argv) {
     std::string script, shot;
     long long frames = 0, bench = 0;
     double soak = 0;
-    cli.add_option("--store", opt.game.store, "save file (SQLite), or :memory:")
-        ->capture_default_str();
+    game_options::store(cli, opt.game.store)->capture_default_str();
     cli.add_option("--data", opt.game.data_dir, "folder of the ten data tables");
     cli.add_flag("--fullscreen", opt.fullscreen, "start in fullscreen (F11 toggles)");
     cli.add_option("--script", script,
                    "run automation requests from FILE (one JSON per line), answers on stdout");
     cli.add_option("--screenshot", shot, "save the frame as PNG after the script or --frames");
-    cli.add_option("--frames", frames, "run N frames (with --screenshot: before saving it)")
-        ->check(CLI::Range(0LL, MOST_BENCH_FRAMES));
-    cli.add_option("--seed", opt.game.seed, "seed of the random engine for scripts");
+    auto* framing = cli.add_option("--frames", frames,
+                                   "with --script or --screenshot: run N frames after the "
+                                   "script, before the screenshot")
+                        ->check(CLI::Range(0LL, MOST_BENCH_FRAMES));
+    game_options::seed(cli, opt.game.seed);
     auto* benching = cli.add_option("--bench-frames", bench,
                                     "print the CPU time per frame over N frames of a flight")
                          ->check(CLI::Range(1LL, MOST_BENCH_FRAMES));
@@ -61,14 +62,14 @@ int main(int argc, char** argv) {
         cli.add_option("--soak-seconds", soak,
                        "play flights for this much game time (up to a week) as fast as frames "
                        "go, drawn and heard, and fail when the memory keeps growing")
-            ->check(CLI::Validator(
-                [](std::string& text) -> std::string {
-                    // Written so that "nan" fails too.
-                    double s = std::strtod(text.c_str(), nullptr);
-                    return s >= 1 && s <= 604800 ? "" : "takes seconds from 1 to 604800";
-                },
-                "SECONDS"));
+            ->check(game_options::seconds(604800));
     CLI11_PARSE(cli, argc, argv);
+    // Alone, the frames would start the player's own game and be forgotten.
+    if (*framing && script.empty() && shot.empty()) {
+        std::cerr << "aerolane: --frames runs frames after --script or before --screenshot; "
+                     "give one of them\n";
+        return 2;
+    }
 
     const bool playing = script.empty() && !*benching && shot.empty() && !*soaking;
     try {

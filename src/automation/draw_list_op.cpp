@@ -35,12 +35,6 @@ json rectJson(const Rect& r) {
     return {hundredths(r.x), hundredths(r.y), hundredths(r.w), hundredths(r.h)};
 }
 
-std::string pathOf(const Node& n) {
-    std::string path = n.name;
-    for (const Node* p = n.parent(); p; p = p->parent()) path = p->name + "/" + path;
-    return path;
-}
-
 json tagOf(const Node& n) {
     for (const Node* p = &n; p; p = p->parent())
         if (!p->tag.empty()) return p->tag;
@@ -89,7 +83,7 @@ void addLayout(json& entry, const DrawItem& item, const DrawBounds& b) {
 
 json drawListAnswer(Engine& eng, ArtMeasure& art) {
     std::vector<DrawItem> items;
-    collectDraws(eng.scene.root(), eng.sprites, items);
+    collectDraws(eng.scene.root(), eng.sprites, eng.looks, items);
     std::vector<DrawBounds> bounds;
     bounds.reserve(items.size());
     for (const DrawItem& item : items) bounds.push_back(drawBounds(item, eng.sprites, art));
@@ -98,7 +92,7 @@ json drawListAnswer(Engine& eng, ArtMeasure& art) {
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         float alpha = item.kind == DrawKind::Effect ? item.alpha : item.color().a;
-        json entry = {{"path", pathOf(*item.node)},
+        json entry = {{"path", item.node->path()},
                       {"tag", tagOf(*item.node)},
                       {"kind", kindName(item.kind)},
                       {"name", nameOf(item)},

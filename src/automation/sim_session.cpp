@@ -183,7 +183,7 @@ std::string answerLine(const json& answer) {
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-static void onlyFields(const json& req, std::initializer_list<const char*> allowed) {
+static void onlyFields(const json& req, const std::vector<const char*>& allowed) {
     std::set<std::string> ok{"op"};
     for (auto* a : allowed) ok.insert(a);
     for (auto& [k, v] : req.items())
@@ -275,200 +275,272 @@ void SimSession::endVideo(AdResult result) {
     engine().scene.flushDestroyed();
 }
 
-json SimSession::op(const std::string& name, const json& req) {
+// The operations of a script, each with the fields it takes besides "op".
+struct SimOps {
+    static json frames(SimSession& sim, const json& req);
+    static json seconds(SimSession& sim, const json& req);
+    static json call(SimSession& sim, const json& req);
+    static json get(SimSession& sim, const json& req);
+    static json set(SimSession& sim, const json& req);
+    static json cell(SimSession& sim, const json& req);
+    static json state(SimSession& sim, const json& req);
+    static json hash(SimSession& sim, const json& req);
+    static json node(SimSession& sim, const json& req);
+    static json find(SimSession& sim, const json& req);
+    static json pointer(SimSession& sim, const json& req);
+    static json prefs(SimSession& sim, const json& req);
+    static json prefsSet(SimSession& sim, const json& req);
+    static json relaunch(SimSession& sim, const json& req);
+    static json clock(SimSession& sim, const json& req);
+    static json seed(SimSession& sim, const json& req);
+    static json video(SimSession& sim, const json& req);
+    static json ads(SimSession& sim, const json& req);
+    static json host(SimSession& sim, const json& req);
+    static json hostSuccess(SimSession& sim, const json& req);
+    static json sounds(SimSession& sim, const json& req);
+    static json log(SimSession& sim, const json& req);
+    static json drawList(SimSession& sim, const json& req);
+};
+
+json SimOps::frames(SimSession& sim, const json& req) {
+    sim.runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_FRAMES));
+    return {{"frame", sim.host().frames()}};
+}
+
+json SimOps::seconds(SimSession& sim, const json& req) {
+    auto s = needIn<double>(req, "s", 0, MAX_SCRIPT_SECONDS);
+    sim.runFrames(static_cast<long long>(std::ceil(s / Host::FRAME - 1e-6)));
+    return {{"frame", sim.host().frames()}};
+}
+
+json SimOps::call(SimSession& sim, const json& req) {
     Registry& r = Registry::instance();
-    Engine& eng = engine();
-    if (name == "frames") {
-        onlyFields(req, {"n"});
-        runFrames(needIn<long long>(req, "n", 0, MAX_SCRIPT_FRAMES));
-        return {{"frame", host().frames()}};
+    Engine& eng = sim.engine();
+    auto target = need<std::string>(req, "target");
+    json args = req.value("args", json::array());
+    json select = req.value("select", json(nullptr));
+    json result;
+    try {
+        CallEvent event(eng.prefs);
+        result = r.invoke(target, args, select);
+    } catch (const BadArgument& e) {
+        // The operation refused an argument of the script's own.
+        throw RegistryError(e.what());
     }
-    if (name == "seconds") {
-        onlyFields(req, {"s"});
-        auto s = needIn<double>(req, "s", 0, MAX_SCRIPT_SECONDS);
-        runFrames(static_cast<long long>(std::ceil(s / Host::FRAME - 1e-6)));
-        return {{"frame", host().frames()}};
+    eng.scene.flushDestroyed();
+    if (KeptFlights* flights = sim.game_->flights())
+        flights->recorder().called(eng, target, args.dump());
+    return result.is_null() ? json::object() : json{{"result", result}};
+}
+
+json SimOps::get(SimSession&, const json& req) {
+    Registry& r = Registry::instance();
+    return {{"value", r.get(need<std::string>(req, "field"))}};
+}
+
+json SimOps::set(SimSession&, const json& req) {
+    Registry& r = Registry::instance();
+    if (!req.contains("value")) throw RegistryError("missing field \"value\"");
+    r.set(need<std::string>(req, "field"), req["value"]);
+    return json::object();
+}
+
+json SimOps::cell(SimSession&, const json& req) {
+    auto table = need<std::string>(req, "table");
+    auto id = tableNamed(table);
+    if (!id) throw RegistryError("unknown table " + table);
+    return {{"value", App::table(*id).cell({need<int>(req, "row"), need<int>(req, "col")})}};
+}
+
+json SimOps::state(SimSession& sim, const json&) {
+    return sim.state();
+}
+
+json SimOps::hash(SimSession& sim, const json&) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(stateHash(sim.engine(), sim.state())));
+    return {{"hash", hex}};
+}
+
+json SimOps::node(SimSession& sim, const json& req) {
+    return sim.nodeInfo(need<std::string>(req, "path"));
+}
+
+json SimOps::find(SimSession& sim, const json& req) {
+    Registry& r = Registry::instance();
+    Engine& eng = sim.engine();
+    auto tag = need<std::string>(req, "tag");
+    json nodes = json::array();
+    std::vector<Node*> stack{&eng.scene.root()};
+    std::vector<Node*> found;
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (!n->alive()) continue;
+        if (n->tag == tag) found.push_back(n);
+        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+            stack.push_back(it->get());
     }
-    if (name == "call") {
-        onlyFields(req, {"target", "args", "select"});
-        auto target = need<std::string>(req, "target");
-        json args = req.value("args", json::array());
-        json select = req.value("select", json(nullptr));
-        json result;
-        try {
-            CallEvent event(eng.prefs);
-            result = r.invoke(target, args, select);
-        } catch (const BadArgument& e) {
-            // The operation refused an argument of the script's own.
-            throw RegistryError(e.what());
+    for (Node* n : found)
+        nodes.push_back({{"x", n->pos.x}, {"y", n->pos.y}, {"fields", r.fieldsOf(*n)}});
+    return {{"nodes", nodes}};
+}
+
+json SimOps::pointer(SimSession& sim, const json& req) {
+    Engine& eng = sim.engine();
+    auto phase = need<std::string>(req, "phase");
+    Vec2 p{need<float>(req, "x"), DESIGN_H - need<float>(req, "y")};
+    if (phase == "down")
+        eng.input.queue(Input::Phase::Down, p);
+    else if (phase == "move")
+        eng.input.queue(Input::Phase::Move, p);
+    else if (phase == "up")
+        eng.input.queue(Input::Phase::Up, p);
+    else
+        throw RegistryError("\"phase\" is down, move or up");
+    return json::object();
+}
+
+json SimOps::prefs(SimSession& sim, const json&) {
+    Engine& eng = sim.engine();
+    json all = json::object();
+    for (auto& [k, v] : eng.prefs.all()) std::visit([&, key = k](auto&& x) { all[key] = x; }, v);
+    return {{"prefs", all}};
+}
+
+json SimOps::prefsSet(SimSession& sim, const json& req) {
+    Engine& eng = sim.engine();
+    auto key = need<std::string>(req, "key");
+    if (req.contains("int"))
+        eng.prefs.setInt(key, need<int>(req, "int"));
+    else if (req.contains("text"))
+        eng.prefs.setString(key, need<std::string>(req, "text"));
+    else
+        throw RegistryError("prefs_set takes \"int\" or \"text\"");
+    return json::object();
+}
+
+json SimOps::relaunch(SimSession& sim, const json&) {
+    if (sim.game_->watching()) throw RegistryError("a flight is being watched: relaunch after it");
+    sim.host().relaunch();
+    return json::object();
+}
+
+json SimOps::clock(SimSession& sim, const json& req) {
+    Engine& eng = sim.engine();
+    if (req.contains("local")) {
+        LocalDateTime t;
+        if (!Clock::parseLocal(need<std::string>(req, "local"), t))
+            throw RegistryError("\"local\" takes " + Clock::localFormat());
+        eng.clock.setLocal(t);
+    } else if (req.contains("advance")) {
+        long long now = eng.clock.unixSeconds();
+        eng.clock.advance(
+            needIn<long long>(req, "advance", Clock::EARLIEST - now, Clock::LATEST - now));
+    } else {
+        throw RegistryError("clock takes \"local\" or \"advance\"");
+    }
+    return json::object();
+}
+
+json SimOps::seed(SimSession& sim, const json& req) {
+    Engine& eng = sim.engine();
+    eng.random.seed(need<unsigned>(req, "value"));
+    return json::object();
+}
+
+json SimOps::video(SimSession& sim, const json& req) {
+    auto result = need<std::string>(req, "result");
+    AdResult res;
+    if (result == "finished")
+        res = AdResult::Finished;
+    else if (result == "skipped")
+        res = AdResult::Skipped;
+    else if (result == "failed")
+        res = AdResult::Failed;
+    else
+        throw RegistryError("\"result\" is finished, skipped or failed");
+    sim.endVideo(res);
+    return json::object();
+}
+
+json SimOps::ads(SimSession& sim, const json& req) {
+    sim.ads_ready_ = need<bool>(req, "ready");
+    if (sim.ads_) sim.ads_->setReady(sim.ads_ready_);
+    if (LocalAds* local = sim.host().localAds()) local->setReady(sim.ads_ready_);
+    return json::object();
+}
+
+json SimOps::host(SimSession& sim, const json& req) {
+    sim.host_available_ = need<bool>(req, "available");
+    if (!sim.host_activity_) throw RegistryError("this build's host activity cannot be scripted");
+    sim.host_activity_->setAvailable(sim.host_available_);
+    return json::object();
+}
+
+json SimOps::hostSuccess(SimSession& sim, const json&) {
+    Engine& eng = sim.engine();
+    eng.dispatch([] { App::videoSuccess(); });
+    eng.scene.flushDestroyed();
+    return json::object();
+}
+
+json SimOps::sounds(SimSession& sim, const json&) {
+    json list = json::array();
+    for (auto& e : sim.audio_->take())
+        list.push_back({{"source", e.source},
+                        {"op", e.op},
+                        {"category", categoryName(e.category)},
+                        {"gain", e.gain}});
+    return {{"sounds", list}};
+}
+
+json SimOps::log(SimSession& sim, const json&) {
+    Engine& eng = sim.engine();
+    return {{"lines", eng.log.take()}};
+}
+
+json SimOps::drawList(SimSession& sim, const json&) {
+    if (!sim.art_) sim.art_ = std::make_unique<SdlArtMeasure>(assetsDir() + "/sprites");
+    return drawListAnswer(sim.engine(), *sim.art_);
+}
+
+json SimSession::op(const std::string& name, const json& req) {
+    struct Op {
+        const char* name;
+        std::vector<const char*> fields;
+        json (*run)(SimSession&, const json&);
+    };
+    static const Op OPS[] = {
+        {"frames", {"n"}, SimOps::frames},
+        {"seconds", {"s"}, SimOps::seconds},
+        {"call", {"target", "args", "select"}, SimOps::call},
+        {"get", {"field"}, SimOps::get},
+        {"set", {"field", "value"}, SimOps::set},
+        {"cell", {"table", "row", "col"}, SimOps::cell},
+        {"state", {}, SimOps::state},
+        {"hash", {}, SimOps::hash},
+        {"node", {"path"}, SimOps::node},
+        {"find", {"tag"}, SimOps::find},
+        {"pointer", {"phase", "x", "y"}, SimOps::pointer},
+        {"prefs", {}, SimOps::prefs},
+        {"prefs_set", {"key", "int", "text"}, SimOps::prefsSet},
+        {"relaunch", {}, SimOps::relaunch},
+        {"clock", {"local", "advance"}, SimOps::clock},
+        {"seed", {"value"}, SimOps::seed},
+        {"video", {"result"}, SimOps::video},
+        {"ads", {"ready"}, SimOps::ads},
+        {"host", {"available"}, SimOps::host},
+        {"host_success", {}, SimOps::hostSuccess},
+        {"sounds", {}, SimOps::sounds},
+        {"log", {}, SimOps::log},
+        {"draw_list", {}, SimOps::drawList},
+    };
+    for (const Op& o : OPS)
+        if (name == o.name) {
+            onlyFields(req, o.fields);
+            return o.run(*this, req);
         }
-        eng.scene.flushDestroyed();
-        if (KeptFlights* flights = game_->flights())
-            flights->recorder().called(eng, target, args.dump());
-        return result.is_null() ? json::object() : json{{"result", result}};
-    }
-    if (name == "get") {
-        onlyFields(req, {"field"});
-        return {{"value", r.get(need<std::string>(req, "field"))}};
-    }
-    if (name == "set") {
-        onlyFields(req, {"field", "value"});
-        if (!req.contains("value")) throw RegistryError("missing field \"value\"");
-        r.set(need<std::string>(req, "field"), req["value"]);
-        return json::object();
-    }
-    if (name == "cell") {
-        onlyFields(req, {"table", "row", "col"});
-        auto table = need<std::string>(req, "table");
-        auto id = tableNamed(table);
-        if (!id) throw RegistryError("unknown table " + table);
-        return {{"value", App::table(*id).cell({need<int>(req, "row"), need<int>(req, "col")})}};
-    }
-    if (name == "state") {
-        onlyFields(req, {});
-        return state();
-    }
-    if (name == "hash") {
-        onlyFields(req, {});
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx",
-                      static_cast<unsigned long long>(stateHash(eng, state())));
-        return {{"hash", hex}};
-    }
-    if (name == "node") {
-        onlyFields(req, {"path"});
-        return nodeInfo(need<std::string>(req, "path"));
-    }
-    if (name == "find") {
-        onlyFields(req, {"tag"});
-        auto tag = need<std::string>(req, "tag");
-        json nodes = json::array();
-        std::vector<Node*> stack{&eng.scene.root()};
-        std::vector<Node*> found;
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            if (!n->alive()) continue;
-            if (n->tag == tag) found.push_back(n);
-            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
-                stack.push_back(it->get());
-        }
-        for (Node* n : found)
-            nodes.push_back({{"x", n->pos.x}, {"y", n->pos.y}, {"fields", r.fieldsOf(*n)}});
-        return {{"nodes", nodes}};
-    }
-    if (name == "pointer") {
-        onlyFields(req, {"phase", "x", "y"});
-        auto phase = need<std::string>(req, "phase");
-        Vec2 p{need<float>(req, "x"), DESIGN_H - need<float>(req, "y")};
-        if (phase == "down")
-            eng.input.queue(Input::Phase::Down, p);
-        else if (phase == "move")
-            eng.input.queue(Input::Phase::Move, p);
-        else if (phase == "up")
-            eng.input.queue(Input::Phase::Up, p);
-        else
-            throw RegistryError("\"phase\" is down, move or up");
-        return json::object();
-    }
-    if (name == "prefs") {
-        onlyFields(req, {});
-        json all = json::object();
-        for (auto& [k, v] : eng.prefs.all())
-            std::visit([&, key = k](auto&& x) { all[key] = x; }, v);
-        return {{"prefs", all}};
-    }
-    if (name == "prefs_set") {
-        onlyFields(req, {"key", "int", "text"});
-        auto key = need<std::string>(req, "key");
-        if (req.contains("int"))
-            eng.prefs.setInt(key, need<int>(req, "int"));
-        else if (req.contains("text"))
-            eng.prefs.setString(key, need<std::string>(req, "text"));
-        else
-            throw RegistryError("prefs_set takes \"int\" or \"text\"");
-        return json::object();
-    }
-    if (name == "relaunch") {
-        onlyFields(req, {});
-        if (game_->watching()) throw RegistryError("a flight is being watched: relaunch after it");
-        host().relaunch();
-        return json::object();
-    }
-    if (name == "clock") {
-        onlyFields(req, {"local", "advance"});
-        if (req.contains("local")) {
-            LocalDateTime t;
-            if (!Clock::parseLocal(need<std::string>(req, "local"), t))
-                throw RegistryError("\"local\" takes " + Clock::localFormat());
-            eng.clock.setLocal(t);
-        } else if (req.contains("advance")) {
-            long long now = eng.clock.unixSeconds();
-            eng.clock.advance(
-                needIn<long long>(req, "advance", Clock::EARLIEST - now, Clock::LATEST - now));
-        } else {
-            throw RegistryError("clock takes \"local\" or \"advance\"");
-        }
-        return json::object();
-    }
-    if (name == "seed") {
-        onlyFields(req, {"value"});
-        eng.random.seed(need<unsigned>(req, "value"));
-        return json::object();
-    }
-    if (name == "video") {
-        onlyFields(req, {"result"});
-        auto result = need<std::string>(req, "result");
-        AdResult res;
-        if (result == "finished")
-            res = AdResult::Finished;
-        else if (result == "skipped")
-            res = AdResult::Skipped;
-        else if (result == "failed")
-            res = AdResult::Failed;
-        else
-            throw RegistryError("\"result\" is finished, skipped or failed");
-        endVideo(res);
-        return json::object();
-    }
-    if (name == "ads") {
-        onlyFields(req, {"ready"});
-        ads_ready_ = need<bool>(req, "ready");
-        if (ads_) ads_->setReady(ads_ready_);
-        if (LocalAds* local = host().localAds()) local->setReady(ads_ready_);
-        return json::object();
-    }
-    if (name == "host") {
-        onlyFields(req, {"available"});
-        host_available_ = need<bool>(req, "available");
-        if (!host_activity_) throw RegistryError("this build's host activity cannot be scripted");
-        host_activity_->setAvailable(host_available_);
-        return json::object();
-    }
-    if (name == "host_success") {
-        onlyFields(req, {});
-        eng.dispatch([] { App::videoSuccess(); });
-        eng.scene.flushDestroyed();
-        return json::object();
-    }
-    if (name == "sounds") {
-        onlyFields(req, {});
-        json list = json::array();
-        for (auto& e : audio_->take())
-            list.push_back({{"source", e.source},
-                            {"op", e.op},
-                            {"category", categoryName(e.category)},
-                            {"gain", e.gain}});
-        return {{"sounds", list}};
-    }
-    if (name == "log") {
-        onlyFields(req, {});
-        return {{"lines", eng.log.take()}};
-    }
-    if (name == "draw_list") {
-        onlyFields(req, {});
-        if (!art_) art_ = std::make_unique<SdlArtMeasure>(assetsDir() + "/sprites");
-        return drawListAnswer(eng, *art_);
-    }
     throw RegistryError("unknown op \"" + name + "\"");
 }

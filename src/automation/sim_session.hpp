@@ -56,6 +56,7 @@ class SimSession {
     void setFrameHook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
 
   private:
+    friend struct SimOps;
     // The front end's backends with the recording and scripted parts the operations need.
     Engine::Backends backends();
     nlohmann::json op(const std::string& name, const nlohmann::json& req);

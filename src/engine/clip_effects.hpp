@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/geometry.hpp"
@@ -33,19 +34,34 @@ struct EffectFrame {
     Rect screen;     // the design screen in canvas pixels, for full-screen overlays
 };
 
-// Whether the clip `name` has a drawing of its own.
-bool hasClipEffect(const std::string& name);
-// Paints the clip `name`; nothing for a clip without a drawing.
-void drawClipEffect(EffectCanvas& d, const std::string& name, const EffectFrame& f);
-
 // How a clip moves the node it plays on (rising item texts, popping labels).
 struct ClipMotion {
     float dy = 0;     // design units up
     float scale = 1;  // multiplies the node's scale
     float alpha = 1;  // multiplies the subtree's alpha
 };
-ClipMotion clipMotion(const std::string& name, float progress);
 
-// The glow under plane 4's body: its idle pulse, stronger in the rampage clip.
-void drawPlaneGlow(EffectCanvas& d, const std::string& clip, const EffectFrame& f);
-bool isPlaneBodyClip(const std::string& name);
+// How a clip looks on screen: the game says, for each clip that has a look, what it paints and
+// how it moves its node. A clip without a look draws nothing of its own.
+struct ClipLook {
+    using Paint = void (*)(EffectCanvas&, const EffectFrame&);
+    Paint paint = nullptr;                           // none for a clip that only moves its node
+    ClipMotion (*motion)(float progress) = nullptr;  // none for a clip that leaves it in place
+    // A clip that plays on a plane's body: `paint` glows under the body, and the body is drawn
+    // as the sprite `body_sprite` when the node has no image of its own.
+    bool body = false;
+    std::string body_sprite;
+};
+
+// The game's clip looks by clip name.
+class ClipLooks {
+  public:
+    void add(const std::string& clip, ClipLook look) { looks_[clip] = std::move(look); }
+    const ClipLook* find(const std::string& clip) const {
+        auto it = looks_.find(clip);
+        return it == looks_.end() ? nullptr : &it->second;
+    }
+
+  private:
+    std::map<std::string, ClipLook> looks_;
+};

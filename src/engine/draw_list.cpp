@@ -9,8 +9,6 @@
 // Pressed buttons sink a little and darken, so a touch is felt.
 static constexpr float PRESSED_SCALE = 0.94f;
 static constexpr float PRESSED_TINT = 0.72f;
-// Plane 4's body is its clip when the node carries no sprite.
-static constexpr std::string_view PLANE4_BODY = "plane/role4_0";
 static constexpr float FADED_OUT = 0.001f;
 
 namespace {
@@ -23,20 +21,24 @@ struct Inherited {
 
 class Walk {
   public:
-    Walk(const SpriteCatalog& sprites, std::vector<DrawItem>& out) : sprites_(sprites), out_(out) {}
+    Walk(const SpriteCatalog& sprites, const ClipLooks& looks, std::vector<DrawItem>& out)
+        : sprites_(sprites), looks_(looks), out_(out) {}
 
-    // What a shown node hands its children: its frame, alpha and tint; and its clip.
+    // What a shown node hands its children: its frame, alpha and tint; and its clip, as
+    // `looks` has it drawn.
     struct Placed {
         Inherited self;
         const Animator* clip;
+        const ClipLook* look;
     };
-    static Placed place(const Node& n, const Inherited& up) {
+    Placed place(const Node& n, const Inherited& up) const {
         Vec2 pos{n.pos.x, n.pos.y};
         Vec2 scale{n.scale.x, n.scale.y};
         float alpha = up.alpha * (n.group ? n.group->alpha : 1.f);
         const Animator* clip = n.animator && n.animator->playing ? n.animator.get() : nullptr;
-        if (clip) {
-            ClipMotion m = clipMotion(clip->clip, clip->progress());
+        const ClipLook* look = clip ? looks_.find(clip->clip) : nullptr;
+        if (look && look->motion) {
+            ClipMotion m = look->motion(clip->progress());
             pos.y += m.dy;
             scale = scale * m.scale;
             alpha *= m.alpha;
@@ -46,23 +48,23 @@ class Walk {
             scale = scale * PRESSED_SCALE;
             tint *= PRESSED_TINT;
         }
-        return {{up.world * Affine::node(pos, n.rot, scale), alpha, tint}, clip};
+        return {{up.world * Affine::node(pos, n.rot, scale), alpha, tint}, clip, look};
     }
 
     void node(const Node& n, Inherited up) {
         if (!n.shown() || !n.alive()) return;
-        auto [self, clip] = place(n, up);
+        auto [self, clip, look] = place(n, up);
         if (self.alpha > FADED_OUT) {
             DrawItem base;
             base.node = &n;
             base.world = self.world;
             base.alpha = self.alpha;
             base.tint = self.tint;
-            bool body = clip && isPlaneBodyClip(clip->clip);
-            if (body) planeBody(base, *clip);
+            bool body = look && look->body;
+            if (body) planeBody(base, *clip, *look);
             if (n.image) image(base, *n.image);
             if (n.text) text(base, *n.text);
-            if (clip && !body && hasClipEffect(clip->clip)) effect(base, *clip, false);
+            if (look && !body && look->paint) effect(base, *clip, *look, false);
         }
         children(n, self);
     }
@@ -80,13 +82,12 @@ class Walk {
                 if (child->draw_order == order) node(*child, up);
     }
 
-    void planeBody(DrawItem base, const Animator& clip) {
-        effect(base, clip, true);
+    void planeBody(DrawItem base, const Animator& clip, const ClipLook& look) {
+        if (look.paint) effect(base, clip, look, true);
         if (base.node->image) return;
-        std::string path(PLANE4_BODY);
-        if (!sprites_.find(path)) return;
-        base.sprite = PLANE4_BODY;
-        base.size = sprites_.size(path).value_or(Vec2{});
+        if (!sprites_.find(look.body_sprite)) return;
+        base.sprite = look.body_sprite;
+        base.size = sprites_.size(look.body_sprite).value_or(Vec2{});
         out_.push_back(base);
     }
 
@@ -113,14 +114,16 @@ class Walk {
         out_.push_back(item);
     }
 
-    void effect(DrawItem item, const Animator& clip, bool under) {
+    void effect(DrawItem item, const Animator& clip, const ClipLook& look, bool under) {
         item.kind = DrawKind::Effect;
         item.clip = &clip;
+        item.look = &look;
         item.under = under;
         out_.push_back(item);
     }
 
     const SpriteCatalog& sprites_;
+    const ClipLooks& looks_;
     std::vector<DrawItem>& out_;
 };
 
@@ -136,22 +139,24 @@ Color DrawItem::color() const {
     return {1, 1, 1, alpha};
 }
 
-void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out) {
+void collectDraws(const Node& root, const SpriteCatalog& sprites, const ClipLooks& looks,
+                  std::vector<DrawItem>& out) {
     out.clear();
-    Walk(sprites, out).node(root, {});
+    Walk(sprites, looks, out).node(root, {});
 }
 
-void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites,
+void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites, const ClipLooks& looks,
                         std::vector<DrawItem>& out) {
     out.clear();
     std::vector<const Node*> above;
     for (const Node* n = subtree.parent(); n; n = n->parent()) above.push_back(n);
+    Walk walk(sprites, looks, out);
     Inherited up;
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
         if (!(*it)->shown() || !(*it)->alive()) return;
-        up = Walk::place(**it, up).self;
+        up = walk.place(**it, up).self;
     }
-    Walk(sprites, out).node(subtree, up);
+    walk.node(subtree, up);
 }
 
 EffectFrame effectFrame(const DrawItem& item, const View& view) {
@@ -166,11 +171,7 @@ EffectFrame effectFrame(const DrawItem& item, const View& view) {
 }
 
 void paintEffect(EffectCanvas& canvas, const DrawItem& item, const View& view) {
-    EffectFrame f = effectFrame(item, view);
-    if (item.under)
-        drawPlaneGlow(canvas, item.clip->clip, f);
-    else
-        drawClipEffect(canvas, item.clip->clip, f);
+    item.look->paint(canvas, effectFrame(item, view));
 }
 
 Rect spanning(const Rect& box, Vec2 p) {

@@ -29,6 +29,7 @@ struct DrawItem {
     const Image* image = nullptr;    // Sprite, Fill; none for art drawn plain (plane 4's body)
     const Text* text = nullptr;      // Text
     const Animator* clip = nullptr;  // Effect
+    const ClipLook* look = nullptr;  // Effect: the clip's look, which paints it
     bool under = false;  // Effect: the glow under a plane's body rather than the clip's drawing
 
     // The colour the art is drawn with: its own, darkened by the tint, its alpha times `alpha`.
@@ -40,12 +41,14 @@ Color shade(const Color& c, float alpha, float tint);
 
 // Everything the scene draws this frame, in draw order: depth first, and for each shown node
 // the glow under a plane's body (with the body when the node has no image of its own), its
-// image, its text, then its clip's effect. Art that would draw nothing (faded out, without a
-// sprite in the catalog, an empty fill, an empty text, a clip without a drawing) is left out.
-void collectDraws(const Node& root, const SpriteCatalog& sprites, std::vector<DrawItem>& out);
+// image, its text, then its clip's effect, as `looks` has the clips drawn. Art that would draw
+// nothing (faded out, without a sprite in the catalog, an empty fill, an empty text, a clip
+// without a drawing) is left out.
+void collectDraws(const Node& root, const SpriteCatalog& sprites, const ClipLooks& looks,
+                  std::vector<DrawItem>& out);
 // What one subtree of the scene draws, as collectDraws over the whole scene gives it (the same
 // frames, alphas and tints), in the subtree's own draw order.
-void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites,
+void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites, const ClipLooks& looks,
                         std::vector<DrawItem>& out);
 
 // An Effect item's frame on a canvas that shows the design screen through `view`.

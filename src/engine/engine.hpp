@@ -9,6 +9,7 @@
 #include "engine/ads.hpp"
 #include "engine/animator.hpp"
 #include "engine/audio.hpp"
+#include "engine/clip_effects.hpp"
 #include "engine/clock.hpp"
 #include "engine/contacts.hpp"
 #include "engine/data_error.hpp"
@@ -76,6 +77,7 @@ class Engine {
     Files files;
     SpriteCatalog sprites;
     ClipCatalog clips;
+    ClipLooks looks;  // how the game draws its clips
     Scene scene;
     Tweens tweens;
     Physics physics;

@@ -2,8 +2,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ads.hpp"
+#include "engine/clip_effects.hpp"
+
+// What the local video shows, supplied by the game: its map scrolling under a formation of its
+// planes, a burst ahead of them each second, a countdown ring and a skip button, and its words.
+struct VideoLook {
+    std::vector<std::string> map_tiles;  // sprites stacked from the bottom up, scrolling down
+    float map_tile_h = 0;                // design units of each tile
+    std::vector<std::string> planes;     // the formation, left to right
+    ClipLook::Paint burst = nullptr;
+    std::string ring_bg, ring;  // the countdown: its track, and the part that empties
+    std::string skip_button;
+    std::string title;  // over the video
+    std::string skip;   // on the skip button
+    std::string hint;   // under the video
+};
 
 // The rewarded videos of the desktop and browser builds: a short "video" of our own that
 // counts down in real time. Watching it to the end reports Finished, the skip button Skipped.

@@ -1,6 +1,10 @@
 #include "engine/node.hpp"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "engine/engine.hpp"
 
@@ -91,6 +95,25 @@ Node* Node::find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Node*>(cur);
+}
+
+Node& Node::child(std::string_view path_asked) const {
+    if (Node* n = find(path_asked)) return *n;
+    throw std::logic_error("no node \"" + std::string(path_asked) + "\" under " + path());
+}
+
+void Node::missingComponent(const std::type_info& type) const {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    throw std::logic_error(std::string("no ") + (status == 0 ? name.get() : type.name()) + " on " +
+                           path());
+}
+
+std::string Node::path() const {
+    std::string out = name;
+    for (const Node* p = parent_; p; p = p->parent_) out = p->name + "/" + out;
+    return out;
 }
 
 void Node::setShown(bool on) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/animator.hpp"
@@ -86,6 +87,18 @@ class Node {
     }
     // Child by name, or a path of names "a/b/c"; nullptr when absent.
     Node* find(std::string_view path) const;
+    // The child at `path`, which the layout put there: a missing one is a programming error
+    // that names this node's path (and so its screen) and the path asked for.
+    Node& child(std::string_view path) const;
+    // The component T, which the layout attached: a missing one is a programming error that
+    // names this node's path and the type.
+    template <class T>
+    T& need() const {
+        if (T* t = get<T>()) return *t;
+        missingComponent(typeid(T));
+    }
+    // The names from the scene's root down to this node, joined by '/': "root/ui_plane/img_name".
+    std::string path() const;
 
     // Shown flag. Takes effect at once; nodes that become active get onEnable.
     bool shown() const { return shown_; }
@@ -109,6 +122,7 @@ class Node {
     friend class Scene;
     friend class Physics;
     void attachComponent(std::unique_ptr<Component> c);
+    [[noreturn]] void missingComponent(const std::type_info& type) const;
     void fireEnable();
 
     std::vector<std::unique_ptr<Component>> components_;

@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "game/core/app.hpp"
-#include "game/flight/ui_game.hpp"
+#include "game/flight/flight_status.hpp"
 
 // The virtual finger lifts and lands again in the middle before it would leave the pad.
 static constexpr float EDGE = 40;
 
 Node* flightScreen() {
-    App* app = App::share();
-    return app && app->ui_game && app->ui_game->activeInTree() ? app->ui_game : nullptr;
+    return flight::screen();
 }
 
 // The steering pad when a touch at `screen` would land on it (nothing covers it there).
@@ -32,11 +30,9 @@ void setPressObserver(std::function<void(Node& button)> observer) {
 }
 
 bool pauseFlight(Engine& eng) {
-    UI_Game* game = UI_Game::share();
-    if (!game || !flightScreen() || UI_Game::dead_state != 0 || eng.time.time_scale != 1.f)
-        return false;
+    if (!flight::status().flying || eng.time.time_scale != 1.f) return false;
     if (!padTakes(eng, FIELD_MIDDLE)) return false;
-    eng.dispatch([game] { game->btnPause(0); });
+    eng.dispatch(flight::pause);
     if (pressObserver()) pressObserver()(*flightScreen()->find("btn_pause"));
     return true;
 }
@@ -55,8 +51,7 @@ static void click(Engine& eng, Node& b) {
 }
 
 bool pressFlightButton(Engine& eng, const char* path) {
-    Node* flight = flightScreen();
-    Node* b = flight ? flight->find(path) : nullptr;
+    Node* b = flight::button(path);
     if (!eng.input.tapPoint(b)) return false;
     click(eng, *b);
     return true;

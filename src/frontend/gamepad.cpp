@@ -8,7 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "game/core/options.hpp"
-#include "game/flight/ui_game.hpp"
+#include "game/flight/flight_status.hpp"
 
 namespace {
 
@@ -138,9 +138,9 @@ void Gamepad::rumble(Uint16 low, Uint16 high, Uint32 ms) {
 
 void Gamepad::update(Engine& eng, double real_seconds, bool pointer_held) {
     steering_.update(eng, steering(stick_x_, stick_y_), real_seconds, pointer_held);
-    bool flying = UI_Game::share() && flightScreen();
-    int hp = flying ? UI_Game::role_hp : 0;
-    int bombs = flying ? UI_Game::game_item2_num : 0;
+    flight::Status f = flight::status();
+    bool flying = f.shown;
+    int hp = f.hp, bombs = f.bombs;
     // The vibration option speaks for the pad's motors too.
     bool buzz = options::get().vibrate;
     if (buzz && flying && hp < last_hp_) rumble(0xC000, 0x8000, 200);

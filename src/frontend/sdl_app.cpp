@@ -15,6 +15,7 @@
 #include "engine/local_ads.hpp"
 #include "engine/sdl/frame_floor.hpp"
 #include "flight_controls.hpp"
+#include "game/art/video_look.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/strings.hpp"
 
@@ -110,9 +111,7 @@ void SdlApp::paint(const View& view) {
     Engine& eng = host_->engine();
     renderer_.render(eng, view);
     if (LocalAds* a = video())
-        overlay_.draw(
-            eng, renderer_, view, *a,
-            {strings::text("ads.title"), strings::text("ads.skip"), strings::text("ads.hint")});
+        overlay_.draw(eng, renderer_, view, *a, videoLook(eng.looks));
     else
         gamepad_.drawFocus(eng, window_.renderer(), view);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/input.hpp"
+#include "engine/local_ads.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 
 class Engine;
-class LocalAds;
 
 // The local rewarded video on screen: our planes flying over the map for a few seconds, a
 // countdown ring and a skip button. While it shows it takes every touch before the game does.
@@ -14,14 +12,8 @@ class AdsOverlay {
   public:
     // Routes a pointer event to the overlay; a release on the skip button skips the video.
     void pointer(Engine& eng, LocalAds& ads, Input::Phase phase, Vec2 screen);
-    // What the overlay says, in the game's language.
-    struct Words {
-        std::string title;  // over the video
-        std::string skip;   // on the skip button
-        std::string hint;   // under the video
-    };
     void draw(Engine& eng, SceneRenderer& r, const View& view, const LocalAds& ads,
-              const Words& words);
+              const VideoLook& look);
 
     // Where the skip button sits, in scene units.
     static constexpr Vec2 SKIP_POS{220, 500};

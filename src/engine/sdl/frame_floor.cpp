@@ -7,7 +7,7 @@
 #include "engine/sdl/sprite_textures.hpp"
 
 void FrameFloor::draw(Engine& eng, SpriteTextures& sprites, SDL_Renderer* r, const View& view) {
-    collectDraws(eng.scene.root(), eng.sprites, items_);
+    collectDraws(eng.scene.root(), eng.sprites, eng.looks, items_);
     verts_.clear();
     SDL_Texture* page = nullptr;
     for (const DrawItem& item : items_) {

@@ -11,7 +11,7 @@ void SceneRenderer::render(Engine& eng, const View& view) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(batch_.renderer(), &w, &h);
     batch_.setBounds({0, 0, static_cast<float>(w), static_cast<float>(h)});
-    collectDraws(eng.scene.root(), eng.sprites, items_);
+    collectDraws(eng.scene.root(), eng.sprites, eng.looks, items_);
     for (size_t i = firstSeen(eng, view); i < items_.size(); ++i) draw(eng, view, items_[i]);
     batch_.flush();
     texts_.endFrame();

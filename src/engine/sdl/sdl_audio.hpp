@@ -53,8 +53,8 @@ class Mixer {
     std::map<std::string, Track> tracks_;
 };
 
-// Plays the game's audio sources: the menu and flight tracks (and any looping source) as
-// music, one at a time; every other source as an effect on a free channel.
+// Plays the game's audio sources: those flagged as music one at a time as the music track,
+// every other source as an effect on a free channel.
 class SdlAudio : public AudioBackend {
   public:
     explicit SdlAudio(Mixer& mixer) : mixer_(mixer) {}

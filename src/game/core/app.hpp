@@ -52,7 +52,7 @@ class App : public Component, public AdsListener {
     static void resetStatics();
 
     // Instance fields wired in the scene: each screen's root node.
-#define AEROLANE_SCREEN_FIELD(name) Node* name = nullptr;
+#define AEROLANE_SCREEN_FIELD(name, builder) Node* name = nullptr;
     AEROLANE_SCREENS(AEROLANE_SCREEN_FIELD)
 #undef AEROLANE_SCREEN_FIELD
     AudioSource* as_menu = nullptr;

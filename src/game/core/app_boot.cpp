@@ -105,7 +105,7 @@ void App::makeMoney(int kind) {
 
 Node* App::screenNode(ScreenId id) {
     static constexpr Node* App::*FIELDS[] = {
-#define AEROLANE_SCREEN_MEMBER(name) &App::name,
+#define AEROLANE_SCREEN_MEMBER(name, builder) &App::name,
         AEROLANE_SCREENS(AEROLANE_SCREEN_MEMBER)
 #undef AEROLANE_SCREEN_MEMBER
     };

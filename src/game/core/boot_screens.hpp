@@ -1,7 +1,8 @@
 #pragma once
 
 class Node;
-class App;
 
-// The tip popup, the logo and the loading cover, wired into the app.
-void buildBootScreens(Node& root, App& app);
+// The screens of the boot: the tip popup, the logo and the loading cover.
+Node& buildTipPopup(Node& root);
+Node& buildLogo(Node& root);
+Node& buildLoadingCover(Node& root);

@@ -17,10 +17,11 @@ void App::addMoney(int kind, int num) {
         total_gold = saturatingAdd(total_gold, num);
         p.setInt("total_gold", total_gold);
     }
-    // The pilot screen keeps its balances current even while hidden; early in the boot there is
-    // no screen yet.
-    if (instance && instance->ui_jsy)
-        if (auto* jsy = instance->ui_jsy->get<ScreenController>()) jsy->dealMoney();
+    // Early in the boot there are no screens yet.
+    if (!instance) return;
+    for (ScreenId id : ALL_SCREENS)
+        if (Node* n = screenNode(id))
+            if (auto* screen = n->get<ScreenController>()) screen->balanceChanged();
 }
 
 void App::addItem(int index, int num) {

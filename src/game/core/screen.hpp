@@ -3,43 +3,45 @@
 #include "engine/component.hpp"
 
 // Every screen and overlay of the game, named once, in the order of the app's fields. Each name
-// is the App field that holds the screen's root node and the name automation reaches it by.
-#define AEROLANE_SCREENS(X) \
-    X(ui_logo)              \
-    X(ui_load)              \
-    X(ui_ts)                \
-    X(ui_menu)              \
-    X(ui_plane)             \
-    X(ui_jsy)               \
-    X(ui_ready)             \
-    X(ui_buy_sell)          \
-    X(ui_gold)              \
-    X(ui_diamond)           \
-    X(ui_free_box)          \
-    X(ui_set)               \
-    X(ui_game)              \
-    X(ui_result)            \
-    X(ui_result_box)        \
-    X(ui_records)           \
-    X(ui_achieve)           \
-    X(ui_task)              \
-    X(ui_mail)              \
-    X(ui_challenge)
+// is the App field that holds the screen's root node and the name automation reaches it by; the
+// second is the function that builds it under the scene's root (`Node& builder(Node& root)`),
+// which the scene calls for every entry (src/game/scene/game_scene.cpp).
+#define AEROLANE_SCREENS(X)               \
+    X(ui_logo, buildLogo)                 \
+    X(ui_load, buildLoadingCover)         \
+    X(ui_ts, buildTipPopup)               \
+    X(ui_menu, buildMenuScreen)           \
+    X(ui_plane, buildPlaneScreen)         \
+    X(ui_jsy, buildJsyScreen)             \
+    X(ui_ready, buildReadyScreen)         \
+    X(ui_buy_sell, buildBuySellDialog)    \
+    X(ui_gold, buildGoldShop)             \
+    X(ui_diamond, buildDiamondScreen)     \
+    X(ui_free_box, buildFreeBox)          \
+    X(ui_set, buildSettings)              \
+    X(ui_game, buildFlightScreen)         \
+    X(ui_result, buildResultScreen)       \
+    X(ui_result_box, buildResultBoxPanel) \
+    X(ui_records, buildRecordsScreen)     \
+    X(ui_achieve, buildAchieveScreen)     \
+    X(ui_task, buildTaskScreen)           \
+    X(ui_mail, buildMailScreen)           \
+    X(ui_challenge, buildChallengeScreen)
 
 enum class ScreenId {
-#define AEROLANE_SCREEN_ID(name) name,
+#define AEROLANE_SCREEN_ID(name, builder) name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_ID)
 #undef AEROLANE_SCREEN_ID
 };
 
 inline constexpr ScreenId ALL_SCREENS[] = {
-#define AEROLANE_SCREEN_VALUE(name) ScreenId::name,
+#define AEROLANE_SCREEN_VALUE(name, builder) ScreenId::name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_VALUE)
 #undef AEROLANE_SCREEN_VALUE
 };
 
 inline constexpr const char* SCREEN_NAMES[] = {
-#define AEROLANE_SCREEN_NAME(name) #name,
+#define AEROLANE_SCREEN_NAME(name, builder) #name,
     AEROLANE_SCREENS(AEROLANE_SCREEN_NAME)
 #undef AEROLANE_SCREEN_NAME
 };
@@ -57,6 +59,9 @@ class ScreenController : public Component {
     virtual void init() {}
     // Redraws the balances the screen shows.
     virtual void dealMoney() {}
+    // The gold or diamond balance changed, whichever screen is shown: a screen that keeps its
+    // balances current while hidden redraws them here; the others redraw when opened.
+    virtual void balanceChanged() {}
     // A finished rewarded video pays its reward into this screen.
     virtual void videoReward() {}
 };

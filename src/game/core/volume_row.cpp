@@ -25,15 +25,15 @@ void VolumeRow::step(int direction) {
 
 void VolumeRow::refresh() {
     int v = volumeOf(channel_);
-    node().find("bar/fill")->image->fill = v / 100.f;
-    node().find("bar/txt_value")->text->str = std::to_string(v);
+    node().child("bar/fill").image->fill = v / 100.f;
+    node().child("bar/txt_value").text->str = std::to_string(v);
 }
 
 Node& buildVolumeRow(Node& parent, const char* name, VolumeRow::Channel channel, Vec2 pos) {
     Node& row = kit::group(parent, name, pos);
     row.size = {500, 60};
     auto step = [&row](int direction) {
-        return [&row, direction] { row.get<VolumeRow>()->step(direction); };
+        return [&row, direction] { row.need<VolumeRow>().step(direction); };
     };
     const char* label = channel == VolumeRow::Channel::Music ? "options.music" : "options.effects";
     kit::text(row, "label", Say{label}, {-150, 0}, 28, kit::WHITE, {200, 44}).text->align =

@@ -14,6 +14,6 @@ void Efx::EventHandler(const std::string&) {
 Node* spawnEfx(const std::string& path, Node* layer, Vec3 pos, const std::string& clip, float rot) {
     if (!layer) return nullptr;
     Node* efx = Engine::get().scene.instantiate(path, *layer, pos, rot);
-    if (efx) efx->get<Efx>()->init(clip);
+    if (efx) efx->need<Efx>().init(clip);
     return efx;
 }

@@ -71,7 +71,7 @@ void SpEnemy::init(int index) {
     } else if (index == 22) {
         setHp(ENEMY_HP_EX[2]);
         fall(UI_Game::super_state ? sprintFall() : 3.5f, 0).onComplete([h = node().handle()] {
-            if (Node* n = h.get()) n->get<SpEnemy>()->enemyActOver();
+            if (Node* n = h.get()) n->need<SpEnemy>().enemyActOver();
         });
     } else if (index == 25 || index == 26) {
         setHp(ENEMY_HP_EX[index - 20]);

@@ -19,7 +19,7 @@ void SpYS::init() {
         App::all_data.cellFloat(cells::all::meteor_fall, fallBand(UI_Game::role_move_distance));
     NodeHandle self = node().handle();
     Engine::get().tweens.moveY(node(), FALL_END, seconds).onComplete([self] {
-        if (Node* n = self.get()) n->get<SpYS>()->moveOver();
+        if (Node* n = self.get()) n->need<SpYS>().moveOver();
     });
 }
 

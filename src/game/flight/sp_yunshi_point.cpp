@@ -53,7 +53,7 @@ void SpYunshiPoint::fixedTick() {
             img_ok->setShown(true);
             NodeHandle self = node().handle();
             eng.tweens.scale(*img_ok, {0.01f, 0.01f, 1}, 0.15f).onComplete([self] {
-                if (Node* n = self.get()) n->get<SpYunshiPoint>()->actOver();
+                if (Node* n = self.get()) n->need<SpYunshiPoint>().actOver();
             });
         }
     }

@@ -58,7 +58,7 @@ void UI_Game::init() {
 
     for (Node* n : {hit_kuang, relive_layer, skill_layer, bomb_layer, pause_layer})
         n->setShown(false);
-    node().get<HandSide>()->place();
+    node().need<HandSide>().place();
     // For fewer flashes the red hit frame only tints the edges.
     hit_kuang->image->color.a = options::get().reduce_flash ? 0.35f : 1.f;
     dead_state = 0;
@@ -74,7 +74,7 @@ void UI_Game::init() {
     if (App::item_has_num[2] >= 1) {
         btn_start->setShown(true);
         setText(btn_start, std::to_string(App::item_has_num[2]), "txt_num");
-        btn_start->find("img_lan1")->image->fill = 1;
+        btn_start->child("img_lan1").image->fill = 1;
         counter_start = 2;
     }
 
@@ -117,7 +117,7 @@ void UI_Game::initRole() {
 }
 
 void UI_Game::initPlane() {
-    sp_role->get<SpRole>()->init(bullet_type);
+    sp_role->need<SpRole>().init(bullet_type);
     cc_start_bs = cc_end_bs = cc_dj_bs = 1;
     can_dead_count = 0;
     btn_skill->setShown(false);
@@ -198,7 +198,7 @@ void UI_Game::frameTick() {
         dead_time += static_cast<float>(now - lastTime);
         for (Node* b : {btn_dead0, btn_dead1})
             if (b->shown())
-                b->find("img_lan1")->image->fill = (dead_delay - dead_time) / dead_delay;
+                b->child("img_lan1").image->fill = (dead_delay - dead_time) / dead_delay;
         if (dead_time > dead_delay) {
             dead_time = 0;
             btn_dead0->setShown(false);
@@ -265,7 +265,7 @@ void UI_Game::fixedTick() {
             counter_start = 0;
             btn_start->setShown(false);
         }
-        btn_start->find("img_lan1")->image->fill = counter_start * 0.5f;
+        btn_start->child("img_lan1").image->fill = counter_start * 0.5f;
     }
 
     if (super_state && super_time > super_max_time) super_cc_over();
@@ -385,7 +385,7 @@ void UI_Game::tickPowerUps(float dt) {
             if (role_invincible_time > role_invincible_max_time) {
                 role_is_invincible = false;
                 role_invincible_time = 0;
-                sp_role->get<SpRole>()->efx_shield->setShown(false);
+                sp_role->need<SpRole>().efx_shield->setShown(false);
                 addScreenEfx();
                 reliveClearScreen();
             }

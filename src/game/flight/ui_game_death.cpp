@@ -72,7 +72,7 @@ void UI_Game::dealDead(int t_delhp) {
         }
     }
     dead_jl_index = 0;
-    sp_role->get<SpRole>()->roleDead();
+    sp_role->need<SpRole>().roleDead();
     playSound(as_role_dead);
 }
 
@@ -113,7 +113,7 @@ void UI_Game::doDeadJieLi(int index) {
     addScreenEfx();
     dead_state = 0;
     eng.time.time_scale = 1;
-    sp_role->get<SpRole>()->roleRelive();
+    sp_role->need<SpRole>().roleRelive();
     bullet_type = pickRelayPlane(index);
     eng.tweens.moveY(*sp_role, -700, 0.1f).onComplete([this] { jlMoveOver(); });
 }
@@ -129,7 +129,7 @@ void UI_Game::jlMoveOver2() {
 
 void UI_Game::planeRelive() {
     sp_role->setShown(true);
-    sp_role->get<SpRole>()->roleRelive();
+    sp_role->need<SpRole>().roleRelive();
     role_hp = App::skill_data.cellInt(cells::skill::extra_life_hp);
     dealHp();
     addScreenEfx();
@@ -169,7 +169,7 @@ void UI_Game::gameRelive() {
     relive_layer->setShown(false);
     can_relive_num += 1;
     ++FlightTally::current().relives;
-    sp_role->get<SpRole>()->roleRelive();
+    sp_role->need<SpRole>().roleRelive();
     role_hp = role_max_hp;
     dealHp();
     dead_state = 0;

@@ -27,7 +27,7 @@ void UI_Game::addScreenEfx() {
 void UI_Game::addEfx_relive() {
     if (sp_role && game_layer) {
         Node* efx = Engine::get().scene.instantiate("pre/efx_relive", *game_layer, sp_role->pos);
-        if (efx) efx->get<EfxRelive>()->init();
+        if (efx) efx->need<EfxRelive>().init();
     }
     playSound(as_can_dead);
 }

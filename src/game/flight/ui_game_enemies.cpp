@@ -66,7 +66,7 @@ void UI_Game::addEnemy() {
         heights[s] = App::offy_data.cellFloat(cells::wave::slot_offset[s], pattern) + 740;
     for (int s = 0; s < 5; ++s)
         if (Node* n = spawnEnemy(kinds[s], LANE_X[s], heights[s], "pre/sp_enemy"))
-            n->get<SpEnemy>()->enemy_bo_index = enemy_out_count;
+            n->need<SpEnemy>().enemy_bo_index = enemy_out_count;
 }
 
 void UI_Game::addSpecial(int kind, float spread, float y) {
@@ -84,7 +84,7 @@ void UI_Game::addEnemy23() {
     is_enemy_alive23 = 1;
     enemy_out_count += 1;
     if (Node* n = spawnEnemy(23, 0, 740, "pre/sp_enemy23"))
-        n->get<SpEnemy>()->enemy_bo_index = enemy_out_count;
+        n->need<SpEnemy>().enemy_bo_index = enemy_out_count;
     playSound(as_diyu_chuxian);
 }
 
@@ -122,7 +122,7 @@ void UI_Game::addEnemyBullet(int type, Node& sp_enemy) {
         Vec3 to{-reach * static_cast<float>(std::sin(phi)) + offset,
                 -(reach * static_cast<float>(std::cos(phi))), 0};
         eng.tweens.moveLocal(*b, to, 2.5f).onComplete([h = b->handle()] {
-            if (Node* n = h.get()) n->get<BulletEnemy>()->moveOver();
+            if (Node* n = h.get()) n->need<BulletEnemy>().moveOver();
         });
     }
     playSound(as_diyu_bullet);

@@ -53,7 +53,7 @@ static void fireBullet(Node& layer, int plane, int level, Vec3 from, float rot, 
     br->born_y = from.y;
     br->init(plane, level);
     eng.tweens.moveLocal(*b, to, flight).onComplete([h = b->handle()] {
-        if (Node* n = h.get()) n->get<BulletRole>()->moveOver();
+        if (Node* n = h.get()) n->need<BulletRole>().moveOver();
     });
 }
 
@@ -80,7 +80,7 @@ void UI_Game::flyBaoZou_start() {
     if (baozou_bullet) return;
     baozou_bullet = true;
     baozou_bullet_time = 0;
-    if (bullet_type == App::PLANE4) sp_role->get<SpRole>()->makePlaneSkill(1);
+    if (bullet_type == App::PLANE4) sp_role->need<SpRole>().makePlaneSkill(1);
 }
 
 void UI_Game::flyBaoZou_over() {

@@ -64,7 +64,7 @@ void UI_Game::addItem(int t_count, float mx, float my, int t_type) {
                                                         *item_layer, {mx, my, 0})
                                 : nullptr;
         if (!item) return;
-        item->get<SpItem>()->in_xxx = 0;
+        item->need<SpItem>().in_xxx = 0;
         // Drops lean towards the middle of the screen, so they stay catchable.
         int c = eng.random.range(-20, 20);
         if (mx < 0) c = eng.random.range(-20, 0);
@@ -191,7 +191,7 @@ void UI_Game::dealZhaDanEx() {
     no_enemy_time = 1;
     if (bomb_layer) {
         bomb_layer->setShown(true);
-        bomb_layer->get<BombLayer>()->init();
+        bomb_layer->need<BombLayer>().init();
     }
     reliveClearScreen();
     playSound(as_mon_die);

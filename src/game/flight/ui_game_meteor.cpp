@@ -20,7 +20,7 @@ float columnX(int k) {
 void addPoint(Node* layer, int column, float wait) {
     if (!layer) return;
     Node* p = Engine::get().scene.instantiate("pre/sp_point_ys", *layer, {columnX(column), 0, 0});
-    if (p) p->get<SpYunshiPoint>()->init(wait);
+    if (p) p->need<SpYunshiPoint>().init(wait);
 }
 
 }  // namespace
@@ -41,6 +41,6 @@ void UI_Game::initYS(int index) {
 void UI_Game::addYunShi(float px, float py) {
     if (!yunshi_layer) return;
     Node* meteor = Engine::get().scene.instantiate("pre/sp_yunshi", *yunshi_layer, {px, py, 0});
-    if (meteor) meteor->get<SpYS>()->init();
+    if (meteor) meteor->need<SpYS>().init();
     playSound(as_meteor);
 }

@@ -42,7 +42,7 @@ void UI_Game::btnSkill() {
     }
     img_skill_delay->image->fill = skill_max_time > 0 ? skill_delay_time / skill_max_time : 0;
     skill_layer->setShown(true);
-    skill_layer->get<SkillLayer>()->init(bullet_type);
+    skill_layer->need<SkillLayer>().init(bullet_type);
     raiseShield(*this, SKILL_SHIELD_SECONDS);
 }
 

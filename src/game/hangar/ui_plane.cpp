@@ -25,7 +25,7 @@ void UI_Plane::init() {
 void UI_Plane::dealPlane() {
     int s = App::select_index_plane;
     img_plane->image->sprite = "plane/role_big" + std::to_string(s) + "_0";
-    for (Node* b : btn_plane) b->get<BtnPlane>()->init();
+    for (Node* b : btn_plane) b->need<BtnPlane>().init();
     for (Node* n : {btn_left, btn_right}) n->setShown(true);
     for (Node* n : {btn_fight, btn_buy, btn_up, btn_up10, img_max}) n->setShown(false);
     if (s == 0) btn_left->setShown(false);
@@ -39,13 +39,13 @@ void UI_Plane::dealInfo() {
     int shown_level = App::plane_level.at(s) + 1;
     std::string cap = std::to_string(shownRow(cells::plane::level_cap));
     img_name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
-    img_name->find("txt_level")->text->str = "Lv. " + std::to_string(shown_level) + "/" + cap;
-    img_name->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
-    img_name->find("txt_info")->text->str =
+    img_name->child("txt_level").text->str = "Lv. " + std::to_string(shown_level) + "/" + cap;
+    img_name->child("txt_star").text->str = std::to_string(shownRow(cells::plane::stars));
+    img_name->child("txt_info").text->str =
         strings::cell(TableId::plane_data, cells::plane::desc, s);
     // A plane without skills says so in words rather than with a lone dash.
     bool skills = App::plane_data.cell(cells::plane::skills, s) != "x";
-    img_name->find("txt_skill1")->text->str =
+    img_name->child("txt_skill1").text->str =
         skills ? App::getPlaneStr_name(s) : strings::text("hangar.no_skills_yet");
 
     int pips = shownRow(cells::plane::hp);
@@ -87,8 +87,8 @@ void UI_Plane::dealOwned(int attack) {
     int s = App::select_index_plane;
     int shown_level = App::plane_level[s] + 1;
     img_bullet->setShown(true);
-    img_bullet->find("img")->image->sprite = "buttle/" + App::getPlaneBulletImage(s);
-    img_bullet->find("txt")->text->str = "Lv. " + std::to_string(shown_level);
+    img_bullet->child("img").image->sprite = "buttle/" + App::getPlaneBulletImage(s);
+    img_bullet->child("txt").text->str = "Lv. " + std::to_string(shown_level);
     img_lv_max->setShown(false);
     txt_value[0]->pos = {-90, 433, 0};
     txt_value[0]->text->str = std::to_string(attack);
@@ -116,7 +116,7 @@ void UI_Plane::dealLocked() {
 void UI_Plane::showCost(int currency, int amount) {
     if (currency == 0) img_money->image->sprite = "menu/gold_icon_shop";
     if (currency == 1) img_money->image->sprite = "menu/demond_icon_shop";
-    img_money->find("txt_need")->text->str = std::to_string(amount);
+    img_money->child("txt_need").text->str = std::to_string(amount);
 }
 
 void UI_Plane::dealMoney() {

@@ -12,7 +12,7 @@ void UI_Plane::refrushFreeGold() {
     btn_video_free->setShown(false);
     if (offer_.usedUp()) return;
     btn_video_free->setShown(true);
-    btn_video_free->find("txt_num")->text->str = std::to_string(offer_.leftToday());
+    btn_video_free->child("txt_num").text->str = std::to_string(offer_.leftToday());
     Node* time = btn_video_free->find("txt_time");
     int left = offer_.coolingDown() ? offer_.recompute() : 0;
     time->setShown(left > 0);

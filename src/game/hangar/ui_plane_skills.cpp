@@ -7,12 +7,12 @@
 void UI_Plane::btnInfo() {
     int s = App::select_index_plane;
     info_layer->setShown(true);
-    info_layer->find("img_plane")->image->sprite = "plane/icon_plane" + std::to_string(s) + "_0";
+    info_layer->child("img_plane").image->sprite = "plane/icon_plane" + std::to_string(s) + "_0";
     Node* name = info_layer->find("img_name");
     name->image->sprite = "plane/ui_role_info" + std::to_string(s) + "_0";
-    name->find("txt_level")->text->str =
+    name->child("txt_level").text->str =
         "MAX  Lv. " + std::to_string(shownRow(cells::plane::level_cap));
-    info_layer->find("txt_star")->text->str = std::to_string(shownRow(cells::plane::stars));
+    info_layer->child("txt_star").text->str = std::to_string(shownRow(cells::plane::stars));
 
     Node* none = info_layer->find("txt_no");
     none->setShown(false);
@@ -32,7 +32,7 @@ void UI_Plane::btnInfo() {
         int column = skills[i] - 1;
         line->setShown(true);
         line->text->str = strings::cell(TableId::skill_data, cells::skill::name, column) + ":";
-        line->find("txt")->text->str =
+        line->child("txt").text->str =
             strings::cell(TableId::skill_data, cells::skill::desc, column);
     }
 }

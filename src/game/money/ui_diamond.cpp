@@ -8,9 +8,9 @@
 void UI_Diamond::dealUI() {
     for (int t = 0; t < 4; ++t) {
         const Table& tiers = App::diamond_data;
-        img_diamond[t]->find("txt0")->text->str =
+        img_diamond[t]->child("txt0").text->str =
             std::to_string(tiers.cellInt(cells::diamond::diamonds, t));
-        img_diamond[t]->find("txt1")->text->str =
+        img_diamond[t]->child("txt1").text->str =
             std::to_string(tiers.cellInt(cells::diamond::weight, t)) + "%";
     }
     if (App::free_diamond_count > VIDEOS_PER_DAY - 1) {

@@ -173,7 +173,7 @@ void UI_Jsy::btnPlace(int index) {
         return;
     }
     ui_jsy_list->setShown(true);
-    ui_jsy_list->get<UI_JsyList>()->dealUI();
+    ui_jsy_list->need<UI_JsyList>().dealUI();
 }
 
 void UI_Jsy::makePlace() {
@@ -211,15 +211,15 @@ void UI_Jsy::dealOpen() {
     int o = jsy_open_index;
     if (!jsy::validPilot(o)) return;
     ui_open->setShown(true);
-    ui_open->find("img_jsy")->image->sprite = jsy::sprite("jsy", o);
-    jsy::showNamePlate(*ui_open->find("img_name"), o);
+    ui_open->child("img_jsy").image->sprite = jsy::sprite("jsy", o);
+    jsy::showNamePlate(ui_open->child("img_name"), o);
     Node* need0 = ui_open->find("txt_need0");
     strings::say(*need0, {"pilots.glory_of", {jsy::name(o)}});
     setText(need0->find("txt_num"), std::to_string(App::jsy_soul[o]) + "/" +
                                         std::to_string(App::getJsyNeedSoul(App::jsy_star[o], 0)));
     Node* need1 = ui_open->find("txt_need1");
     setText(need1, std::to_string(jsy_price[o]));
-    need1->find("img")->image->sprite =
+    need1->child("img").image->sprite =
         jsy::priceKind(o) == 0 ? "menu/gold_icon_shop" : "menu/demond_icon_shop";
 }
 
@@ -258,7 +258,7 @@ void UI_Jsy::makeTS_jsy() {
     if (!jsy::validPilot(o)) return;
     ui_ts_jsy->setShown(true);
     // The question answers for the dialog under it: one close button at a time.
-    ui_open->find("btn_close")->setShown(false);
+    ui_open->child("btn_close").setShown(false);
     setText(ui_ts_jsy->find("txt_info0"), strings::text("pilots.activate_short"));
     setText(ui_ts_jsy->find("txt_info1"),
             strings::text("pilots.buy_offer",
@@ -268,14 +268,14 @@ void UI_Jsy::makeTS_jsy() {
 void UI_Jsy::btnTS_jsy(int index) {
     if (index != 0 && index != 1) return;
     ui_ts_jsy->setShown(false);
-    ui_open->find("btn_close")->setShown(true);
+    ui_open->child("btn_close").setShown(true);
     if (index == 1) btnOpen_money();
 }
 
 void UI_Jsy::btnUp() {
     int i = shownPilot();
     ui_jsy_up->setShown(true);
-    ui_jsy_up->get<UI_JsyUp>()->init(i);
+    ui_jsy_up->need<UI_JsyUp>().init(i);
 }
 
 void UI_Jsy::btnMoney(int index) {

@@ -52,6 +52,8 @@ class UI_Jsy : public ScreenController {
     void dealUI();
     void dealPlace();
     void dealMoney() override;
+    // Its balances stay current while hidden, for the panels that open over it.
+    void balanceChanged() override { dealMoney(); }
     void btnLR(int index);
     void btnPlace(int index);
     void makePlace();

@@ -5,7 +5,7 @@
 #include "game/pilots/ui_jsy.hpp"
 
 void UI_JsyList::dealUI() {
-    for (Node* row : jsy_lan) row->get<JsyLan>()->init();
+    for (Node* row : jsy_lan) row->need<JsyLan>().init();
 }
 
 void UI_JsyList::btnClose() {

@@ -54,7 +54,7 @@ void UI_JsyUp::btnUp() {
     jsy::save("jsy_star", p, App::jsy_star[p]);
     dealUI();
     efx_up->setShown(true);
-    Animator& anim = *efx_up->find("efx_pet_advance")->animator;
+    Animator& anim = *efx_up->child("efx_pet_advance").animator;
     anim.play("animation_pet_advance", false);
     anim.subscribe([this](const std::string& clip) { EventHandler(clip); });
 }

@@ -23,7 +23,7 @@ void UI_ResultBox::init() {
     for (int i = 0; i < App::every_time_jsybox_num; ++i) {
         Node* icon = eng.scene.instantiate("pre/img_jsy_soul", node(), {});
         if (!icon) continue;
-        ImgJsySoul& soul = *icon->get<ImgJsySoul>();
+        ImgJsySoul& soul = icon->need<ImgJsySoul>();
         soul.init();
         auto [at, fresh] = card_of.emplace(soul.soul_index, &soul);
         if (fresh) {

@@ -1,6 +1,7 @@
 #include "game/scene/game_scene.hpp"
 
 #include "engine/engine.hpp"
+#include "game/art/clip_looks.hpp"
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/boot_screens.hpp"
@@ -20,6 +21,64 @@
 #include "game/result/result_screen.hpp"
 #include "game/settings/settings_screen.hpp"
 #include "game/shop/ready_screen.hpp"
+
+namespace {
+
+// The flight screen with the overlays that play over it.
+Node& buildFlightScreen(Node& root) {
+    Node& screen = buildGameScreen(root);
+    attachFlightOverlays(*screen.get<UI_Game>());
+    return screen;
+}
+
+// Each screen's App field and builder, in the order of the screen table.
+struct ScreenBuild {
+    Node* App::*field;
+    Node& (*build)(Node& root);
+};
+constexpr ScreenBuild SCREENS[] = {
+#define AEROLANE_SCREEN_BUILD(name, builder) {&App::name, builder},
+    AEROLANE_SCREENS(AEROLANE_SCREEN_BUILD)
+#undef AEROLANE_SCREEN_BUILD
+};
+
+// The screens as they stack, bottom first: one drawn later covers one drawn earlier.
+constexpr ScreenId STACKING[] = {
+    ScreenId::ui_menu,
+    ScreenId::ui_plane,
+    ScreenId::ui_jsy,
+    ScreenId::ui_ready,
+    ScreenId::ui_game,
+    ScreenId::ui_result,
+    ScreenId::ui_result_box,
+    ScreenId::ui_buy_sell,
+    ScreenId::ui_gold,
+    ScreenId::ui_diamond,
+    ScreenId::ui_free_box,
+    ScreenId::ui_set,
+    ScreenId::ui_achieve,
+    ScreenId::ui_task,
+    ScreenId::ui_mail,
+    ScreenId::ui_challenge,
+    // Over the trophy screen, which opens it.
+    ScreenId::ui_records,
+    ScreenId::ui_ts,
+    ScreenId::ui_logo,
+    ScreenId::ui_load,
+};
+
+// Every screen of the table stacks exactly once, so none is left out of the scene.
+constexpr bool stacksEveryScreenOnce() {
+    for (ScreenId id : ALL_SCREENS) {
+        int times = 0;
+        for (ScreenId s : STACKING) times += s == id;
+        if (times != 1) return false;
+    }
+    return std::size(STACKING) == std::size(ALL_SCREENS);
+}
+static_assert(stacksEveryScreenOnce(), "each screen of AEROLANE_SCREENS goes into STACKING once");
+
+}  // namespace
 
 static void loadCatalogs(Engine& eng) {
     std::string dir = assetsDir();
@@ -43,6 +102,7 @@ App& bootGame(const std::string& data_dir) {
     UI_Game::resetStatics();
     App::data_dir = data_dir;
     loadCatalogs(eng);
+    addClipLooks(eng.looks);
     registerFlightTemplates();
     registerEnemyAndBulletTemplates();
 
@@ -54,27 +114,9 @@ App& bootGame(const std::string& data_dir) {
         &attachSound(app_node.addChild("click"), "as_click", "click", SoundCategory::Interface));
 
     buildMapStrip(root);
-    app.ui_menu = &buildMenuScreen(root);
-    app.ui_plane = &buildPlaneScreen(root);
-    app.ui_jsy = &buildJsyScreen(root);
-    app.ui_ready = &buildReadyScreen(root);
-    app.ui_game = &buildGameScreen(root);
-    attachFlightOverlays(*app.ui_game->get<UI_Game>());
-    app.ui_result = &buildResultScreen(root);
-    app.ui_result_box = &buildResultBoxPanel(root);
-    app.ui_buy_sell = &buildBuySellDialog(root);
-    app.ui_gold = &buildGoldShop(root);
-    app.ui_diamond = &buildDiamondScreen(root);
-    app.ui_free_box = &buildFreeBox(root);
-    app.ui_set = &buildSettings(root);
-    app.ui_achieve = &buildAchieveScreen(root);
-    app.ui_task = &buildTaskScreen(root);
-    app.ui_mail = &buildMailScreen(root);
-    app.ui_challenge = &buildChallengeScreen(root);
-    // Over the trophy screen, which opens it.
-    app.ui_records = &buildRecordsScreen(root);
+    for (ScreenId id : STACKING)
+        app.*SCREENS[static_cast<int>(id)].field = &SCREENS[static_cast<int>(id)].build(root);
     App::on_store_restored = goals::noteRestored;
-    buildBootScreens(root, app);
 
     eng.dispatch([&] { app.awake(); });
     eng.dispatch([&] { app.start(); });

@@ -27,7 +27,7 @@ Node& buildSettings(Node& root) {
     // Two rows of two under the sound switch, inside the panel.
     kit::button(
         s, "btn_options", "ui/btn_blue", {-112, -120},
-        [&root] { root.find("ui_options")->get<UI_Options>()->open(); }, Say{"settings.options"},
+        [&root] { root.child("ui_options").need<UI_Options>().open(); }, Say{"settings.options"},
         {210, 70}, 28);
     buildOptions(root);
     kit::button(

@@ -24,9 +24,9 @@ void UI_Set::dealUndo() {
 void UI_Set::dealSound() {
     bool on = App::is_sound == 1;
     btn_on->button->interactable = !on;
-    btn_on->find("img")->image->sprite = on ? "menu/set3" : "menu/set5";
+    btn_on->child("img").image->sprite = on ? "menu/set3" : "menu/set5";
     btn_off->button->interactable = on;
-    btn_off->find("img")->image->sprite = on ? "menu/set6" : "menu/set4";
+    btn_off->child("img").image->sprite = on ? "menu/set6" : "menu/set4";
 }
 
 void UI_Set::btnSet(int index) {

@@ -104,6 +104,6 @@ void UI_BuySell::btnOK() {
 }
 
 void UI_BuySell::btnClose() {
-    App::share()->ui_ready->get<UI_Ready>()->dealUI();
+    App::share()->ui_ready->need<UI_Ready>().dealUI();
     node().setShown(false);
 }

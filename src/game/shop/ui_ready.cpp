@@ -19,7 +19,7 @@ void UI_Ready::init() {
 }
 
 void UI_Ready::drawCards() {
-    for (Node* card : img_shop) card->get<ImgShop>()->init(shop_state);
+    for (Node* card : img_shop) card->need<ImgShop>().init(shop_state);
 }
 
 void UI_Ready::dealUI() {
@@ -43,7 +43,7 @@ void UI_Ready::btnBuySell() {
 void UI_Ready::btnGood(int index) {
     Node* dialog = App::share()->ui_buy_sell;
     dialog->setShown(true);
-    dialog->get<UI_BuySell>()->init(shop_state, index);
+    dialog->need<UI_BuySell>().init(shop_state, index);
 }
 
 void UI_Ready::btnFight() {
