@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"

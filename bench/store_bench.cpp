@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/progress_file.hpp"
 #include "quiet_log.hpp"
 

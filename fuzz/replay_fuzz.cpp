@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/fingerprint.hpp"
+#include "engine/diagnostics/fingerprint.hpp"
 #include "host/flight_fingerprint.hpp"
 #include "host/replay.hpp"
 #include "host/replay_player.hpp"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "quiet_log.hpp"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 #include "game/core/table_check.hpp"
 #include "host/host.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/audio_mix.hpp"
+#include "engine/platform/audio_mix.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "flight_extras_fixture.hpp"
 #include "game/core/options.hpp"
 #include "loudness.hpp"
+#include "quiet_flight_fixture.hpp"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(MusicDuck, StepsDownWhileABigSoundPlaysAndComesBackAfter) {
     EXPECT_NEAR(duck.level(4), 1.f, 0.01f);
 }
 
-class SoundMixTest : public FlightExtrasTest {};
+class SoundMixTest : public QuietFlightTest {};
 
 // Each sound reports its category and what the player hears of it: the mix's level for its
 // category times the player's volume.

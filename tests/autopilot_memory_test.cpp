@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot_memory.hpp"
-#include "engine/resident_memory.hpp"
+#include "engine/diagnostics/resident_memory.hpp"
 
 // The soak's verdict on each job's memory: a live heap that grows fails it in every build; a
 // resident memory that grows fails it only where the resident memory follows the heap.

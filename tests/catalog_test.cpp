@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/animator.hpp"
-#include "engine/sprite_catalog.hpp"
+#include "engine/draw/sprite_catalog.hpp"
+#include "engine/scene/animator.hpp"
 
 TEST(Catalogs, SpritesAndClipsParseAndNameTheBadLine) {
     SpriteCatalog sprites;

@@ -5,8 +5,8 @@
 
 #include "automation/sim_session.hpp"
 #include "desktop_run.hpp"
-#include "engine/art_measure.hpp"
-#include "engine/draw_bounds.hpp"
+#include "engine/draw/art_measure.hpp"
+#include "engine/draw/draw_bounds.hpp"
 #include "engine_fixture.hpp"
 
 namespace {

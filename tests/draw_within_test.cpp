@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/draw_list.hpp"
+#include "engine/draw/draw_list.hpp"
 #include "engine_fixture.hpp"
 
 namespace {

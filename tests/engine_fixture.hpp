@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
 #include "expected_log.hpp"
 

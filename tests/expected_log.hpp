@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
 
 // The warnings a test provokes on purpose, each named by a part of its line. Checked at the
 // test's end: a warning that contains no declared part fails the test, and so does a declared

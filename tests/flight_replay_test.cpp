@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
-#include "engine/fingerprint.hpp"
-#include "engine/local_ads.hpp"
+#include "engine/diagnostics/fingerprint.hpp"
+#include "engine/platform/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 #include "host/flight_fingerprint.hpp"

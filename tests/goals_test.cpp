@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "flight_fixture.hpp"
 #include "game/core/progress_file.hpp"
 #include "game/goals/achievements.hpp"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/bad_argument.hpp"
+#include "engine/core/bad_argument.hpp"
 #include "flight_fixture.hpp"
 #include "game/flight/bullet_role.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/local_ads.hpp"
+#include "engine/platform/local_ads.hpp"
 
 namespace {
 

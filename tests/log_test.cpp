@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
 
 TEST(Log, KeepsLinesOnlyOnceAskedAndAlwaysCountsWarnings) {
     Log log;

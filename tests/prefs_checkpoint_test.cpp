@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/prefs.hpp"
-#include "engine/store_file.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/store/store_file.hpp"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/log.hpp"
-#include "engine/prefs.hpp"
+#include "engine/diagnostics/log.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/progress_file.hpp"
 
 namespace fs = std::filesystem;

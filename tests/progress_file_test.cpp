@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/progress_file.hpp"
 
 // The progress file against hostile files and planted links, and the import's undo.

@@ -3,7 +3,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/random.hpp"
+#include "engine/core/random.hpp"
 
 // The game's random engine draws what std::mt19937 draws, and its state reads back on any
 // build: GCC's form (the words, then the position) and LLVM's (the words from the position on).

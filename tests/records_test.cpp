@@ -1,5 +1,5 @@
 #include "game/records/records.hpp"
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "flight_fixture.hpp"
 #include "game/records/flight_tally.hpp"
 #include "game/records/ui_records.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/resident_memory.hpp"
+#include "engine/diagnostics/resident_memory.hpp"
 
 // The trends the soaks judge memory by: steady growth shows in both, a single step up midway
 // (a first use) only in the slope over the whole run, not in its later half.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "automation/sim_session.hpp"
-#include "engine/ui.hpp"
+#include "engine/scene/ui.hpp"
 #include "game/core/ui_kit.hpp"
 #include "tour_states.hpp"
 

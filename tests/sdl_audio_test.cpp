@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
 #include "game/core/assets_dir.hpp"
 
 namespace {

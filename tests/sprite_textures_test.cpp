@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
+#include "engine/draw/sprite_catalog.hpp"
 #include "engine/sdl_art/sprite_pixels.hpp"
-#include "engine/sprite_catalog.hpp"
 #include "expected_log.hpp"
 
 // The atlas on SDL's software renderer: sprites are laid out from the catalog's sizes and

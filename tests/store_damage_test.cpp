@@ -15,7 +15,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/goals/inbox.hpp"
 
 // The game started on damaged and unusual stores: each is read as it is, moved aside, restored

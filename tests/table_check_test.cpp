@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/data_error.hpp"
+#include "engine/core/data_error.hpp"
 #include "game/core/table.hpp"
 
 // Cells are written as std::string values: assigning a one-letter literal makes GCC 12 report a

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "engine/resident_memory.hpp"
+#include "engine/diagnostics/resident_memory.hpp"
 
 namespace {
 

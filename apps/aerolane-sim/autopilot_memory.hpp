@@ -7,9 +7,9 @@
 
 // The soak's memory check. Each job is one process flying flight after flight; its resident
 // memory and its live heap are sampled after every `every` flights it flies, and judged after the
-// first sample (engine/resident_memory.hpp). The live heap is what the game holds and is always
-// judged where the allocator reports it; the resident memory only where it follows the heap
-// (not under the sanitizer, whose allocator keeps freed memory for a long time).
+// first sample (engine/diagnostics/resident_memory.hpp). The live heap is what the game holds and
+// is always judged where the allocator reports it; the resident memory only where it follows the
+// heap (not under the sanitizer, whose allocator keeps freed memory for a long time).
 struct MemoryTrend {
     // One reading's samples in KB and its slope in KB per 100 flights after the warm-up.
     struct Series {

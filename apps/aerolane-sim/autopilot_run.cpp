@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "autopilot.hpp"
-#include "engine/resident_memory.hpp"
+#include "engine/diagnostics/resident_memory.hpp"
 
 using json = nlohmann::json;
 

@@ -1,7 +1,7 @@
 #include "level_cap.hpp"
 
-#include "engine/data_error.hpp"
-#include "engine/files.hpp"
+#include "engine/core/data_error.hpp"
+#include "engine/platform/files.hpp"
 #include "game/core/table.hpp"
 #include "game/core/table_list.hpp"
 #include "host/host.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 
 namespace fs = std::filesystem;
 

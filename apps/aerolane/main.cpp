@@ -9,7 +9,7 @@
 #include "desktop_bench.hpp"
 #include "desktop_script.hpp"
 #include "desktop_soak.hpp"
-#include "engine/store_file.hpp"
+#include "engine/store/store_file.hpp"
 #include "frontend/sdl_app.hpp"
 #include "host/game_options.hpp"
 #include "paths.hpp"

@@ -3,9 +3,12 @@
 void registerAllAutomation(Registry& r) {
     registerCoreAutomation(r);
     registerMenuAutomation(r);
+    registerMoneyAutomation(r);
+    registerRecordsAutomation(r);
+    registerSettingsAutomation(r);
     registerFlightAutomation(r);
-    registerFlightExtrasAutomation(r);
     registerHangarAutomation(r);
+    registerShopAutomation(r);
     registerPilotAutomation(r);
     registerGoalsAutomation(r);
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/draw_bounds.hpp"
-#include "engine/engine.hpp"
-#include "engine/input.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/draw/draw_bounds.hpp"
+#include "engine/platform/input.hpp"
 
 using json = nlohmann::json;
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/input.hpp"
-#include "engine/math.hpp"
+#include "engine/core/math.hpp"
+#include "engine/platform/input.hpp"
 
 class Engine;
 

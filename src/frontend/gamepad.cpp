@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/flight_status.hpp"
 

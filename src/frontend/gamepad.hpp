@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/core/geometry.hpp"
 #include "flight_controls.hpp"
 #include "menu_focus.hpp"
 

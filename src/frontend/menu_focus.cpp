@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "flight_controls.hpp"
 
 std::vector<Node*> pressableButtons(Engine& eng) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/math.hpp"
-#include "engine/node.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/node.hpp"
 
 class Engine;
 

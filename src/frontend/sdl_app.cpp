@@ -11,8 +11,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "engine/engine.hpp"
-#include "engine/local_ads.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/platform/local_ads.hpp"
 #include "engine/sdl/frame_floor.hpp"
 #include "flight_controls.hpp"
 #include "game/art/video_look.hpp"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/clock.hpp"
+#include "engine/platform/clock.hpp"
 
 namespace game_options {
 

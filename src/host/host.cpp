@@ -5,7 +5,7 @@
 
 #include "engine/headless/headless_audio.hpp"
 #include "engine/headless/scripted_ads.hpp"
-#include "engine/local_ads.hpp"
+#include "engine/platform/local_ads.hpp"
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/options.hpp"

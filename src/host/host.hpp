@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 
 class FlightRecorder;
 class LocalAds;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads.hpp"
+#include "engine/platform/ads.hpp"
 
 // The front end's ads provider, seen through: every video's end is told to `on_finish` before
 // the game hears of it, so that a flight's recording knows how each video ended.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads.hpp"
-#include "engine/prefs.hpp"
+#include "engine/platform/ads.hpp"
+#include "engine/store/prefs.hpp"
 
 // A file that is not a replay, is damaged, or was recorded on other tables.
 class ReplayError : public std::runtime_error {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/clock.hpp"
-#include "engine/fingerprint.hpp"
+#include "engine/diagnostics/fingerprint.hpp"
+#include "engine/platform/clock.hpp"
 #include "host/replay.hpp"
 
 namespace {

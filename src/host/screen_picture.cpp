@@ -1,6 +1,6 @@
 #include "host/screen_picture.hpp"
 
-#include "engine/ui.hpp"
+#include "engine/scene/ui.hpp"
 
 ScreenPicture ScreenPicture::take(const Node& screen) {
     ScreenPicture p;

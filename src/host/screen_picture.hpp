@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.hpp"
-#include "engine/node.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/strings.hpp"
 
 // A screen as it stood: which of its nodes showed, where, and what they drew. Put back on the

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/clock.hpp"
+#include "engine/platform/clock.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 
 // The kill test: the headless game plays a script of saving events on a store file and is
 // killed with SIGKILL at a random moment; the store must then open cleanly and hold exactly the

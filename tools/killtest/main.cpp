@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/store_db.hpp"
+#include "engine/store/store_db.hpp"
 #include "killtest.hpp"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "automation/sim_session.hpp"
-#include "engine/clock.hpp"
+#include "engine/platform/clock.hpp"
 #include "killtest.hpp"
 
 Reference playReference(const std::vector<ScriptLine>& script, const SessionSetup& setup,

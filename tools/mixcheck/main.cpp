@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "automation/sim_session.hpp"
-#include "engine/audio.hpp"
-#include "engine/audio_mix.hpp"
+#include "engine/platform/audio.hpp"
+#include "engine/platform/audio_mix.hpp"
 #include "game/core/assets_dir.hpp"
 #include "loudness.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio.hpp"
+#include "engine/platform/audio.hpp"
 
 // Records every start and stop instead of playing, for tests and automation.
 class HeadlessAudio : public AudioBackend {

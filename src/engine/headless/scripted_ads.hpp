@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ads.hpp"
+#include "engine/platform/ads.hpp"
 
 // The headless ads provider: a shown placement stays pending until the script ends it.
 class ScriptedAds : public AdsProvider {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input.hpp"
-#include "engine/local_ads.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/platform/local_ads.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 
 class Engine;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/geometry.hpp"
+#include "engine/core/geometry.hpp"
 
 // Colour with alpha, 0..1 per channel, as SDL vertex colours want it (rounded).
 SDL_Color toSdl(const Color& c);

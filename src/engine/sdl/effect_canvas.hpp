@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/clip_effects.hpp"
+#include "engine/draw/clip_effects.hpp"
 
 class Batch;
 

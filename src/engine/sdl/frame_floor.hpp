@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_list.hpp"
+#include "engine/draw/draw_list.hpp"
 
 class Engine;
 class SpriteTextures;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_list.hpp"
+#include "engine/draw/draw_list.hpp"
 #include "engine/sdl/batch.hpp"
 #include "engine/sdl/effect_canvas.hpp"
 #include "engine/sdl/sprite_textures.hpp"

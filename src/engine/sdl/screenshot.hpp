@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/geometry.hpp"
+#include "engine/core/geometry.hpp"
 
 // What a saved frame holds, so checks need no image decoder: a blank frame has a handful of
 // colours, and two different frames have different fingerprints.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/files.hpp"
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
+#include "engine/platform/files.hpp"
 
 Mixer::Mixer(std::string audio_dir, Log& log) : dir_(std::move(audio_dir)), log_(log) {
     Mix_Init(MIX_INIT_OGG);

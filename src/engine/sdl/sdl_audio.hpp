@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio.hpp"
-#include "engine/audio_mix.hpp"
+#include "engine/platform/audio.hpp"
+#include "engine/platform/audio_mix.hpp"
 
 class Log;
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/log.hpp"
+#include "engine/diagnostics/log.hpp"
+#include "engine/draw/sprite_catalog.hpp"
 #include "engine/sdl/shelf_packer.hpp"
 #include "engine/sdl_art/sprite_pixels.hpp"
-#include "engine/sprite_catalog.hpp"
 
 // Each sprite sits in a ring of copies of its own edge pixels, so that linear filtering at its
 // edge never reads a neighbour.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 
 // Without a remembered size: most of the display's height, in the design's proportions.
 static void defaultSize(int& w, int& h) {

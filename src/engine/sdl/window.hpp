@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/geometry.hpp"
+#include "engine/core/geometry.hpp"
 
 // The game's portrait window and its renderer (vsync). Its size is remembered in a small
 // file between runs; F11 toggles fullscreen.

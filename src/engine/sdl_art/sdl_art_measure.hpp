@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/art_measure.hpp"
+#include "engine/draw/art_measure.hpp"
 #include "engine/sdl_art/text_raster.hpp"
 
 // The art measured with SDL_ttf and SDL_image, as the desktop renderer draws it; each text and

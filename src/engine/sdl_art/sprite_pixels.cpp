@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 
 SDL_Surface* loadImage(const std::string& file, std::string& error) {
     auto bytes = Files::readNow(file);

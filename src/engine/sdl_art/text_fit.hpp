@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/text_request.hpp"
+#include "engine/draw/text_request.hpp"
 
 // Lays a text out in its box: breaks its paragraphs into lines at spaces and between Chinese
 // characters, shrinks it one pixel at a time down to the request's smallest size until its

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/clip_effects.hpp"
+#include "engine/draw/clip_effects.hpp"
 
 static constexpr float PI = 3.14159265358979f;
 

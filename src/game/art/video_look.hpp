@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/local_ads.hpp"
+#include "engine/platform/local_ads.hpp"
 
 // The local video as the game shows it: its map under three of its planes, a blast of
 // `looks`' "bomb1" each second, and its words in the player's language.

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/ads.hpp"
-#include "engine/component.hpp"
+#include "engine/platform/ads.hpp"
+#include "engine/scene/component.hpp"
 #include "game/core/app_fields.hpp"
 #include "game/core/screen.hpp"
 #include "game/core/static_fields.hpp"

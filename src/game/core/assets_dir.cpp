@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 
 std::string assetsDir() {
     return assetsDirFrom(std::getenv("AEROLANE_ASSETS"), Files::executableDir());

@@ -1,8 +1,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/bad_argument.hpp"
-#include "engine/engine.hpp"
+#include "engine/core/bad_argument.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/core/table_list.hpp"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 
 // The whole store as one file a player can carry to another device (the desktop writes it to
 // disk, the browser offers it as a download): a JSON object

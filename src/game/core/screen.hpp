@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // Every screen and overlay of the game, named once, in the order of the app's fields. Each name
 // is the App field that holds the screen's root node and the name automation reaches it by; the

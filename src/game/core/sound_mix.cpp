@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 
 namespace {
 

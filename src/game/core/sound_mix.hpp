@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/audio.hpp"
+#include "engine/platform/audio.hpp"
 
 class Node;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 #include "game/core/table.hpp"
 
 class Node;

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/data_error.hpp"
+#include "engine/core/data_error.hpp"
 
 static std::vector<std::string> split(const std::string& s, const std::string& sep) {
     std::vector<std::string> out;

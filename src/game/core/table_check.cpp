@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/files.hpp"
+#include "engine/platform/files.hpp"
 
 namespace {
 

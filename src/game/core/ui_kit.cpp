@@ -92,4 +92,9 @@ Node& currency(Node& parent, const std::string& name, int kind, Vec2 pos,
     return pill;
 }
 
+void setText(Node* node, const std::string& str, const char* child) {
+    if (node && child) node = node->find(child);
+    if (node && node->text) node->text->str = str;
+}
+
 }  // namespace kit

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/strings.hpp"
 
 // Small builders for screen layouts, so that every screen shares one look. Positions are local
@@ -53,5 +53,9 @@ Node& screen(Node& parent, const std::string& name);
 // A currency pill (icon, amount text "txt", optional "+" button calling on_plus).
 Node& currency(Node& parent, const std::string& name, int kind, Vec2 pos,
                std::function<void()> on_plus);
+
+// The text of a UI text node, or of its child at `child` when given; nothing for a node
+// that is missing or shows no text.
+void setText(Node* node, const std::string& str, const char* child = nullptr);
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 #include "game/core/app.hpp"
 
 #include <iterator>
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 
 void App::ShowRewardVideo(int index) {
     video_index = index;

@@ -1,6 +1,6 @@
 #include "game/flight/bomb_layer.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/options.hpp"
 
 void BombLayer::init() {

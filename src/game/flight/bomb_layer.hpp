@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The full-screen bomb overlay: plays its animation once, then hides itself.
 class BombLayer : public Component {

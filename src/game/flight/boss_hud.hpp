@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component.hpp"
-#include "engine/node.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/node.hpp"
 
 // What tells the player the boss is on the field: a warning banner as it arrives and its
 // health bar under the counters for as long as it flies. It only reads the field, so the

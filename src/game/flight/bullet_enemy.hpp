@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // A boss bullet; the plane decides what it does on contact.
 class BulletEnemy : public Component {

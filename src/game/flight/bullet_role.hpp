@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // A player bullet: the damage it carries is fixed when it is fired.
 class BulletRole : public Component {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/component.hpp"
-#include "engine/math.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
 
 // A one-shot effect: plays one animation once and removes its node when it completes.
 class Efx : public Component {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The extra life's relive animation: when it completes the plane flies again.
 class EfxRelive : public Component {

@@ -1,6 +1,6 @@
 #include "game/flight/flight_overlays.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/bomb_layer.hpp"
 #include "game/flight/hit_kuang.hpp"

@@ -1,6 +1,6 @@
 #include "game/flight/flight_status.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/bullet_enemy.hpp"
 #include "game/flight/bullet_role.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/hit_categories.hpp"
 #include "game/flight/sp_enemy.hpp"
 #include "game/pilots/img_jsy_soul.hpp"
 
@@ -72,4 +72,11 @@ void registerEnemyAndBulletTemplates() {
         s.img_head = &kit::image(n, "img_head", "jsy/icon_jsy1", {0, 20}, {108, 108});
         s.txt_name = &kit::text(n, "txt_name", "", {0, -58}, 20, kit::GOLD, {164, 30});
     });
+}
+
+void registerFlightTemplates() {
+    Scene& scene = Engine::get().scene;
+    registerPickupTemplates(scene);
+    registerMeteorTemplates(scene);
+    registerEffectTemplates(scene);
 }

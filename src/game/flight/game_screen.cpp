@@ -1,14 +1,14 @@
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/sound_mix.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/core/volume_row.hpp"
 #include "game/flight/boss_hud.hpp"
 #include "game/flight/flight_hints.hpp"
-#include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
 #include "game/flight/hand_side.hpp"
+#include "game/flight/hit_categories.hpp"
 #include "game/flight/press.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/flight/ui_game.hpp"

@@ -6,5 +6,3 @@ class Node;
 Node& buildGameScreen(Node& root);
 // The scrolling background strip under every screen.
 void buildMapStrip(Node& root);
-// Every "pre/..." template of the flight's extras (pickups, meteors, effects).
-void registerFlightTemplates();

@@ -1,6 +1,6 @@
 #include "game/flight/hand_side.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/options.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The red frame shown when the plane is hit. It counts real time, because the death that often
 // follows a hit freezes the game.

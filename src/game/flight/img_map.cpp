@@ -1,6 +1,6 @@
 #include "game/flight/img_map.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/flight/map_bg.hpp"
 
 void ImgMap::onTrigger(Node& other) {

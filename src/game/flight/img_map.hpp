@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // One background tile: once it has scrolled below the screen it goes back on top of the strip.
 class ImgMap : public Component {

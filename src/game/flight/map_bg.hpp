@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The background strip: sinks by the map speed every fixed step, under every screen.
 class MapBg : public Component {

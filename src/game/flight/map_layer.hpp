@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The map's layer: shakes sideways while the death countdown holds the game frozen, and stands
 // still otherwise.

@@ -1,6 +1,6 @@
 #include "game/core/ui_kit.hpp"
-#include "game/flight/flight_kit.hpp"
 #include "game/flight/game_screen.hpp"
+#include "game/flight/hit_categories.hpp"
 #include "game/flight/img_map.hpp"
 #include "game/flight/map_bg.hpp"
 #include "game/flight/map_layer.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The steering pad: records whether the player holds the field and where the hold started.
 // The run controller's fixed tick does the dragging.

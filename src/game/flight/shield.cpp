@@ -1,6 +1,6 @@
 #include "game/flight/shield.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/flight/ui_game.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/flight/skill_layer.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/ui_game.hpp"

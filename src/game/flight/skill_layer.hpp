@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // The full-screen skill overlay of plane 4: plays the skill animation, and when it ends the
 // plane's rampage starts.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // A pickup scattered by an explosion: it falls under gravity, homes in on the plane once it is
 // inside the plane's magnet area, and is eaten when it touches the plane.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // A meteor falling down its column. The first meteor of a strike to finish its fall lets the
 // meteor schedules run again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 // A meteor strike's marker on one column: waits, blinks a warning, shows the lock-on mark,
 // then launches the meteor down its column and removes itself.

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/core/strings.hpp"
+#include "game/core/ui_kit.hpp"
 #include "game/flight/flight_hints.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/hand_side.hpp"
+#include "game/flight/item_count.hpp"
 #include "game/flight/sp_role.hpp"
 #include "game/records/flight_tally.hpp"
 
@@ -66,14 +68,14 @@ void UI_Game::init() {
 
     btn_dead0->setShown(false);
     btn_dead1->setShown(false);
-    setText(btn_dead0, std::to_string(App::item_has_num[3]), "txt_num");
-    setText(btn_dead1, std::to_string(App::item_has_num[4]), "txt_num");
+    kit::setText(btn_dead0, std::to_string(App::item_has_num[3]), "txt_num");
+    kit::setText(btn_dead1, std::to_string(App::item_has_num[4]), "txt_num");
 
     btn_start->setShown(false);
     dead_cc_index = App::item_has_num[5] >= 1 ? 1 : 0;
     if (App::item_has_num[2] >= 1) {
         btn_start->setShown(true);
-        setText(btn_start, std::to_string(App::item_has_num[2]), "txt_num");
+        kit::setText(btn_start, std::to_string(App::item_has_num[2]), "txt_num");
         btn_start->child("img_lan1").image->fill = 1;
         counter_start = 2;
     }
@@ -85,7 +87,7 @@ void UI_Game::init() {
         if (App::item_has_num[4] >= 1) dead_jl_index += 10;
     }
 
-    setText(txt_gold, std::to_string(game_get_gold));
+    kit::setText(txt_gold, std::to_string(game_get_gold));
     initRole();
     dealUI();
     dealBoxNum();
@@ -129,11 +131,11 @@ void UI_Game::initPlane() {
 }
 
 void UI_Game::dealUI() {
-    setText(txt_distance, strings::metres(role_move_distance));
+    kit::setText(txt_distance, strings::metres(role_move_distance));
 }
 
 void UI_Game::dealBoxNum() {
-    setText(img_box, "x " + std::to_string(App::every_time_jsybox_num), "txt");
+    kit::setText(img_box, "x " + std::to_string(App::every_time_jsybox_num), "txt");
 }
 
 void UI_Game::btnStart() {
@@ -252,7 +254,7 @@ void UI_Game::fixedTick() {
         if (skill_delay_time <= 0) skill_delay_time = 0;
         img_skill_delay->image->fill = skill_delay_time / skill_max_time;
         Node* num = btn_skill->find("txt_num");
-        setText(num, std::to_string(static_cast<int>(skill_delay_time)));
+        kit::setText(num, std::to_string(static_cast<int>(skill_delay_time)));
         if (skill_delay_time == 0) {
             btn_skill->button->interactable = true;
             if (num) num->setShown(false);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.hpp"
-#include "engine/node.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/screen.hpp"
 #include "game/core/static_fields.hpp"
 #include "game/flight/ui_game_fields.hpp"

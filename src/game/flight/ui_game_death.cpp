@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/hit_kuang.hpp"
 #include "game/flight/sp_enemy.hpp"
 #include "game/flight/sp_role.hpp"

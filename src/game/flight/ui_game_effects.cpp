@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/efx.hpp"
 #include "game/flight/efx_relive.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/ui_game.hpp"
 
 void UI_Game::addHit(float mx, float my) {

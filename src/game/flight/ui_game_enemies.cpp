@@ -2,10 +2,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/sp_enemy.hpp"
 #include "game/flight/ui_game.hpp"
 

@@ -1,13 +1,15 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/bad_argument.hpp"
-#include "engine/engine.hpp"
+#include "engine/core/bad_argument.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
+#include "game/core/ui_kit.hpp"
 #include "game/flight/bomb_layer.hpp"
 #include "game/flight/efx.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
+#include "game/flight/item_count.hpp"
 #include "game/flight/shield.hpp"
 #include "game/flight/sp_item.hpp"
 #include "game/flight/ui_game.hpp"
@@ -108,7 +110,7 @@ void UI_Game::addEat(int index, float mx, float my) {
         case 0:
             if (eat) eat->scale = {75, 75, 0};
             game_get_gold += 1;
-            setText(txt_gold, std::to_string(game_get_gold));
+            kit::setText(txt_gold, std::to_string(game_get_gold));
             playSound(as_get_coin);
             break;
         case 1:
@@ -139,7 +141,7 @@ void UI_Game::addEat(int index, float mx, float my) {
         case 6:
         case 7:
             game_get_gold += index * 10 - 40;
-            setText(txt_gold, std::to_string(game_get_gold));
+            kit::setText(txt_gold, std::to_string(game_get_gold));
             playSound(as_get_bs);
             break;
         case 8:

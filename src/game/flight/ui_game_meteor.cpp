@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/sp_ys.hpp"
 #include "game/flight/sp_yunshi_point.hpp"
 #include "game/flight/ui_game.hpp"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/ui_game.hpp"
 
 void UI_Game::dealResult() {

@@ -1,9 +1,10 @@
 #include <string>
 
-#include "engine/bad_argument.hpp"
-#include "engine/engine.hpp"
+#include "engine/core/bad_argument.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
-#include "game/flight/flight_kit.hpp"
+#include "game/core/ui_kit.hpp"
+#include "game/flight/flight_sound.hpp"
 #include "game/flight/shield.hpp"
 #include "game/flight/skill_layer.hpp"
 #include "game/flight/sp_enemy.hpp"
@@ -38,7 +39,7 @@ void UI_Game::btnSkill() {
     btn_skill->button->interactable = false;
     if (Node* txt = btn_skill->find("txt_num")) {
         txt->setShown(true);
-        setText(txt, std::to_string(static_cast<int>(skill_delay_time)));
+        kit::setText(txt, std::to_string(static_cast<int>(skill_delay_time)));
     }
     img_skill_delay->image->fill = skill_max_time > 0 ? skill_delay_time / skill_max_time : 0;
     skill_layer->setShown(true);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/app.hpp"
 #include "game/records/records.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/goals/achievements.hpp"

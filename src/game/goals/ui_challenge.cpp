@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/goals/challenge.hpp"

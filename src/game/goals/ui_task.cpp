@@ -1,6 +1,6 @@
 #include "game/goals/ui_task.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 

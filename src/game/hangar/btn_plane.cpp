@@ -1,6 +1,6 @@
 #include "game/hangar/btn_plane.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 
 void BtnPlane::init() {

@@ -1,5 +1,5 @@
-#include "engine/data_error.hpp"
-#include "engine/node.hpp"
+#include "engine/core/data_error.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/strings.hpp"
 #include "game/hangar/ui_plane.hpp"
 

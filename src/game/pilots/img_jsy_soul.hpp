@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 class Node;
 

@@ -1,6 +1,6 @@
 #include "game/pilots/ui_jsy_list.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/pilots/jsy_lan.hpp"
 #include "game/pilots/ui_jsy.hpp"
 

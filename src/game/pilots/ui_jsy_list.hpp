@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 class Node;
 

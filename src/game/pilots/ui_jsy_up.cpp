@@ -1,6 +1,6 @@
 #include "game/pilots/ui_jsy_up.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/pilots/ui_jsy.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 class Node;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/prefs.hpp"
+#include "engine/store/prefs.hpp"
 #include "game/core/app.hpp"
 
 static std::string bestKey(int plane) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/core/strings.hpp"

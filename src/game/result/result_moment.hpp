@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/component.hpp"
+#include "engine/scene/component.hpp"
 
 class AudioSource;
 class Node;

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/pilots/img_jsy_soul.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/core/ui_kit.hpp"

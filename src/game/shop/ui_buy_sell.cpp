@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/bad_argument.hpp"
-#include "engine/node.hpp"
+#include "engine/core/bad_argument.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/shop/ui_ready.hpp"

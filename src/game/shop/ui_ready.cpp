@@ -1,6 +1,6 @@
 #include "game/shop/ui_ready.hpp"
 
-#include "engine/node.hpp"
+#include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/core/ui_kit.hpp"

@@ -1,0 +1,6 @@
+#pragma once
+
+class AudioSource;
+
+// Plays a flight sound when the player has sound on; a source missing from the scene is silent.
+void playSound(AudioSource* source);
