@@ -24,7 +24,8 @@ TEST_F(BootTest, MenuOpensAfterOneSecondOfGameTimeWithMusic) {
     EXPECT_EQ(state["App"]["app_state"], 1);
     EXPECT_EQ(state["App"]["map_move_speed"], 1.0);
     auto sounds = sim({{"op", "sounds"}})["sounds"];
-    EXPECT_EQ(sounds, json::parse(R"([{"source":"as_menu","op":"play","category":"music","gain":1.0}])"));
+    EXPECT_EQ(sounds,
+              json::parse(R"([{"source":"as_menu","op":"play","category":"music","gain":1.0}])"));
 }
 
 TEST_F(BootTest, LoadingCoverStaysUntilTheTenthTableIsStored) {
