@@ -14,15 +14,25 @@
   // stack, which a line of megabytes would overrun for good. Longer lines get an error answer.
   const MAX_LINE = 262144;
 
+  // Half of a UTF-16 pair on its own: the hand-over to the game's UTF-8 would join it to the
+  // character after it, so the line the game read would not be the one sent.
+  const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
+  function refuse(error) {
+    return Promise.resolve(JSON.stringify({ ok: false, error: error }));
+  }
+
   // An answer is given once what the request committed has reached IndexedDB, so that a
   // reload right after it finds the change.
   function send(line) {
     if (line.length > MAX_LINE) {
-      return Promise.resolve(JSON.stringify({
-        ok: false,
-        error: 'the request is ' + line.length + ' characters long; at most ' + MAX_LINE +
-          ' are read',
-      }));
+      return refuse('the request is ' + line.length + ' characters long; at most ' + MAX_LINE +
+        ' are read');
+    }
+    const lone = LONE_SURROGATE.exec(line);
+    if (lone) {
+      return refuse('not JSON: the request is malformed text (a lone surrogate at character ' +
+        lone.index + ')');
     }
     const answered = new Promise(function (resolve) {
       pending = resolve;

@@ -173,6 +173,19 @@ describe('address options and automation lines the page refuses', { skip }, () =
     assert.deepEqual(page.errors, []);
     await context.close();
   });
+
+  test('a lone surrogate is refused as malformed text and swallows nothing', async () => {
+    const { context, page } = await newPhone(served.browser);
+    await openGame(page, served.server.url, { store: 'memory', clock: CLOCK });
+    for (const text of ['\uD800x', 'x\uDC00', '\uD800']) {
+      const answer = await request(page, '{"op":"prefs_set","key":"k","text":"' + text + '"}');
+      assert.equal(answer.ok, false, JSON.stringify(text));
+      assert.match(answer.error, /malformed/);
+    }
+    await requestOk(page, { op: 'prefs_set', key: 'k', text: '\uD83D\uDE80' });
+    assert.equal((await requestOk(page, { op: 'prefs' })).prefs.k, '\uD83D\uDE80', 'a whole pair is kept');
+    await context.close();
+  });
 });
 
 describe('a picked file the import refuses', { skip }, () => {
