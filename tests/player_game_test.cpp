@@ -291,3 +291,31 @@ TEST_F(PlayerGameTest, AGameThatWatchesNothingOffersNoFlight) {
 }
 
 }  // namespace
+
+// The daily challenge's card watches the last challenge flown back to its end, then the card is
+// there again; before any challenge it offers nothing to watch.
+TEST_F(PlayerGameTest, TheChallengeCardWatchesTheLastChallengeFlown) {
+    ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
+    tap(App::share()->ui_menu->find("btn_challenge"));
+    EXPECT_FALSE(App::share()->ui_challenge->find("btn_watch")->shown()) << "nothing flown yet";
+    tap(App::share()->ui_challenge->find("btn_fly"));
+    ASSERT_TRUE(App::share()->ui_game->shown());
+    session_->runFrames(240);
+    ASSERT_TRUE(host().quitFlight());
+    const std::string shown = strings::metres(App::result_distance);
+    Node* menu = App::share()->ui_result->find("btn_menu");
+    ASSERT_TRUE(runUntil([&] { return menu->activeInTree(); }, 600));
+    tap(menu);
+    ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
+    // The day's first challenge paid its reward with a tip: the player closes it.
+    if (App::share()->ui_ts->shown()) tap(App::share()->ui_ts->find("btn_close"));
+    tap(App::share()->ui_menu->find("btn_challenge"));
+    ASSERT_TRUE(App::share()->ui_challenge->shown());
+    Node* watch = App::share()->ui_challenge->find("btn_watch");
+    ASSERT_TRUE(watch->activeInTree());
+    tap(watch);
+    EXPECT_EQ(watchToTheEnd(), shown);
+    EXPECT_TRUE(runUntil([&] { return !session_->game().watching(); },
+                         static_cast<int>(PlayerGame::END_SECONDS * 60) + 2));
+    EXPECT_TRUE(App::share()->ui_challenge->shown());
+}

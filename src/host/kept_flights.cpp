@@ -16,14 +16,23 @@ std::string KeptFlights::bestPath(int plane) const {
     return (fs::path(dir_) / ("best" + std::to_string(plane) + ".replay")).string();
 }
 
-std::optional<Replay> KeptFlights::best(int plane) const {
-    if (dir_.empty() || !fs::exists(bestPath(plane))) return std::nullopt;
+// A kept file's flight; none when there is none or it cannot be read.
+static std::optional<Replay> readKept(const std::string& dir, const std::string& path) {
+    if (dir.empty() || !fs::exists(path)) return std::nullopt;
     try {
-        return readReplayFile(bestPath(plane));
+        return readReplayFile(path);
     } catch (const ReplayError& e) {
-        std::cerr << "aerolane: " << bestPath(plane) << ": " << e.what() << "\n";
+        std::cerr << "aerolane: " << path << ": " << e.what() << "\n";
         return std::nullopt;
     }
+}
+
+std::optional<Replay> KeptFlights::best(int plane) const {
+    return readKept(dir_, bestPath(plane));
+}
+
+std::optional<Replay> KeptFlights::challenge() const {
+    return readKept(dir_, challengePath());
 }
 
 std::string KeptFlights::challengePath() const {

@@ -22,6 +22,8 @@ class KeptFlights {
 
     // The last daily challenge flown, kept to watch again ("challenge.replay").
     std::string challengePath() const;
+    // That flight; none when there is none or it cannot be read.
+    std::optional<Replay> challenge() const;
 
   private:
     void keep(Replay&& flight);

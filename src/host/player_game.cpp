@@ -6,6 +6,7 @@
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/core/strings.hpp"
+#include "game/goals/ui_challenge.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/result/ui_result.hpp"
 #include "game/settings/ui_set.hpp"
@@ -45,6 +46,8 @@ PlayerGame::~PlayerGame() {
 
 void PlayerGame::offerNothing() {
     UI_Result::watch_again = {};
+    UI_Challenge::has_replay = {};
+    UI_Challenge::watch_replay = {};
     UI_Records::has_best_flight = {};
     UI_Records::watch_best_flight = {};
     UI_Records::save_best_flight = {};
@@ -65,6 +68,13 @@ void PlayerGame::offerWatching() {
                 results.put(*app->ui_result);
             });
         });
+    };
+    UI_Challenge::has_replay = [this] { return flights_->challenge().has_value(); };
+    UI_Challenge::watch_replay = [this] {
+        if (std::optional<Replay> flown = flights_->challenge())
+            watch(std::move(*flown), [](Host& host) {
+                host.engine().dispatch([] { App::open(ScreenId::ui_challenge); });
+            });
     };
     UI_Records::has_best_flight = [this](int plane) { return flights_->best(plane).has_value(); };
     UI_Records::watch_best_flight = [this](int plane) {

@@ -29,7 +29,10 @@ ScreenPicture::Part ScreenPicture::takePart(const Node& n) {
         if (const SaidText* said = n.get<SaidText>()) part.said = said->said;
     }
     if (n.group) part.alpha = n.group->alpha;
-    for (const Node* c : n.liveChildren()) part.children.emplace_back(c->name, takePart(*c));
+    for (const Node* c : n.liveChildren()) {
+        part.child_names.push_back(c->name);
+        part.children.push_back(takePart(*c));
+    }
     return part;
 }
 
@@ -55,7 +58,7 @@ void ScreenPicture::putPart(const Part& part, Node& n) {
     // (an effect) ends the match there.
     std::vector<Node*> children = n.liveChildren();
     for (size_t i = 0; i < part.children.size() && i < children.size(); ++i) {
-        if (children[i]->name != part.children[i].first) break;
-        putPart(part.children[i].second, *children[i]);
+        if (children[i]->name != part.child_names[i]) break;
+        putPart(part.children[i], *children[i]);
     }
 }

@@ -30,7 +30,9 @@ class ScreenPicture {
         std::optional<Say> said;  // a string-table entry: shown again when the language changes
         Color text_color;
         std::optional<float> alpha;
-        std::vector<std::pair<std::string, Part>> children;
+        // Each child by name, in the node's order (two lists: a pair would need Part whole here).
+        std::vector<std::string> child_names;
+        std::vector<Part> children;
     };
     static Part takePart(const Node& n);
     static void putPart(const Part& part, Node& n);

@@ -73,6 +73,10 @@ Node& buildChallengeScreen(Node& root) {
     c.txt_reward = &kit::text(s, "txt_reward", "", {0, -216}, 24, kit::GOLD, {460, 36});
     kit::button(
         s, "btn_fly", "ui/btn_green", {0, -290}, [&c] { c.btnFly(); }, Say{"common.fly"});
+    // The last challenge flown, watched again, beside the way in.
+    c.btn_watch = &kit::button(
+        s, "btn_watch", "ui/btn_blue", {190, -290}, [&c] { c.btnWatch(); }, Say{"result.watch"},
+        {150, 72}, 24);
     s.setShown(false);
     return s;
 }

@@ -44,6 +44,11 @@ void UI_Challenge::init() {
         strings::say(*txt_reward, {"challenge.reward_paid"});
     else
         strings::say(*txt_reward, {"challenge.reward", {std::to_string(l.gold)}});
+    btn_watch->setShown(has_replay && has_replay());
+}
+
+void UI_Challenge::btnWatch() {
+    if (watch_replay) watch_replay();
 }
 
 void UI_Challenge::btnFly() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/core/screen.hpp"
 
@@ -17,9 +18,16 @@ class UI_Challenge : public ScreenController {
     static constexpr float ITEM_STEP = 80;
     Node* txt_best = nullptr;
     Node* txt_reward = nullptr;
+    Node* btn_watch = nullptr;
+    // Set by the player's game, which keeps the last challenge flown: whether there is one to
+    // watch, and watching it (back on this card after).
+    static inline std::function<bool()> has_replay;
+    static inline std::function<void()> watch_replay;
 
     void init() override;
     // Flies today's challenge.
     void btnFly();
+    // Watches the last challenge flown.
+    void btnWatch();
     void btnClose();
 };

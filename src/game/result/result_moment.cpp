@@ -20,7 +20,6 @@ constexpr float COIN_STAGGER = 0.09f;
 constexpr float COIN_ARC = 90;       // how far a coin's path bows out sideways
 constexpr int GOLD_A_COIN = 5;       // a coin flies for every few gold, at least one
 constexpr float TICK_GAP = 0.05f;    // the counting tick repeats no faster
-constexpr float STAMP_SCALE = 2.2f;  // the banner comes down from this size
 constexpr float FLASH_SECONDS = 0.35f;
 constexpr float PI = 3.14159265f;
 
