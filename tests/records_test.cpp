@@ -169,7 +169,7 @@ TEST_F(RecordsFlight, APlanesKeptFlightCanBeWatchedFromTheRecords) {
     UI_Records::watch_best_flight = {};
 }
 
-TEST_F(RecordsFlight, TheResultsOfferToWatchAgainOnlyOnceTheBoxesArePaid) {
+TEST_F(RecordsFlight, TheResultsOfferToWatchAgainOnlyOnceTheBoxesAreTaken) {
     int asked = 0;
     UI_Result::watch_again = [&] { ++asked; };
     startFlight();
@@ -180,8 +180,9 @@ TEST_F(RecordsFlight, TheResultsOfferToWatchAgainOnlyOnceTheBoxesArePaid) {
     EXPECT_FALSE(watch->shown()) << "watching now would lose the boxes' souls";
     seconds(4);
     ASSERT_TRUE(App::share()->ui_result_box->shown());
-    EXPECT_TRUE(watch->shown());
+    EXPECT_FALSE(watch->shown()) << "not under the box panel";
     call("UI_ResultBox.btnGet");
+    EXPECT_TRUE(watch->shown());
     EXPECT_TRUE(tapButton(session->host(), watch));
     EXPECT_EQ(asked, 1);
     UI_Result::watch_again = {};

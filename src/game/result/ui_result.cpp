@@ -100,6 +100,11 @@ void UI_Result::celebrate(const NewBests& beaten, bool first_flight) {
 void UI_Result::EventHandler(const std::string&) {
     efx_box->setShown(false);
     App::open(ScreenId::ui_result_box);
+}
+
+// The souls are paid and the box panel is gone: watching may end this game now, and its button
+// is no longer under the panel.
+void UI_Result::boxesTaken() {
     moment->setButtonShown(*btn_watch, watch_again && !challenge::lastResultsWereChallenge());
 }
 

@@ -30,6 +30,8 @@ class UI_Result : public ScreenController {
 
     void init() override;
     void EventHandler(const std::string& type);
+    // The box panel's souls are taken: the watch button may show.
+    void boxesTaken();
     void btnResult(int index);
     void btnWatch();
 

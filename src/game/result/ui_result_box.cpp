@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/pilots/img_jsy_soul.hpp"
+#include "game/result/ui_result.hpp"
 
 // The cards stand 180 apart, each row centred, the rows centred on the grid's middle row.
 static constexpr float CARD_STEP = 180;
@@ -46,4 +47,5 @@ void UI_ResultBox::init() {
 
 void UI_ResultBox::btnGet() {
     node().setShown(false);
+    App::share()->ui_result->need<UI_Result>().boxesTaken();
 }
