@@ -54,7 +54,7 @@ SDL_Rect opaqueCore(SDL_Surface* s) {
     return best;
 }
 
-SDL_Rect visibleBounds(SDL_Surface* s) {
+SDL_Rect alphaBounds(SDL_Surface* s, Uint32 least) {
     SDL_Rect box{0, 0, 0, 0};
     if (!s || s->format->BytesPerPixel != 4) return box;
     const Uint32 amask = s->format->Amask;
@@ -65,7 +65,7 @@ SDL_Rect visibleBounds(SDL_Surface* s) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                     static_cast<size_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            if (((row[x] & amask) >> shift) < 128) continue;
+            if (((row[x] & amask) >> shift) < least) continue;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
@@ -75,4 +75,8 @@ SDL_Rect visibleBounds(SDL_Surface* s) {
     SDL_UnlockSurface(s);
     if (x1 >= 0) box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     return box;
+}
+
+SDL_Rect visibleBounds(SDL_Surface* s) {
+    return alphaBounds(s, 128);
 }

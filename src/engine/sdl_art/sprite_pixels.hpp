@@ -11,5 +11,8 @@ SDL_Surface* loadImage(const std::string& file, std::string& error);
 // The largest rectangle of fully opaque pixels of a 32-bit surface; empty when it has none.
 SDL_Rect opaqueCore(SDL_Surface* s);
 
-// The bounds of the pixels at least half opaque of a 32-bit surface; empty when it has none.
+// The bounds of the pixels of a 32-bit surface whose alpha is at least `least` (1 to 255);
+// empty when it has none.
+SDL_Rect alphaBounds(SDL_Surface* s, Uint32 least);
+// The bounds of the pixels at least half opaque.
 SDL_Rect visibleBounds(SDL_Surface* s);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/sdl_art/sprite_pixels.hpp"
+
 TextRaster::TextRaster(std::string font_file) : font_file_(std::move(font_file)) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts: ") + TTF_GetError());
 }
@@ -48,23 +50,5 @@ TextRaster::Images TextRaster::render(const TextRequest& request) {
 }
 
 SDL_Rect inkBounds(SDL_Surface* s) {
-    SDL_Rect box{0, 0, 0, 0};
-    if (!s || s->format->BytesPerPixel != 4) return box;
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    Uint32 amask = s->format->Amask;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                    static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if (!(row[x] & amask)) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    SDL_UnlockSurface(s);
-    if (x1 >= 0) box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    return box;
+    return alphaBounds(s, 1);
 }
