@@ -37,7 +37,10 @@ void UI_Challenge::init() {
         img_items[i]->setShown(l.items[i] > 0);
         if (l.items[i] <= 0) continue;
         img_items[i]->pos.x = (static_cast<float>(k++) - (shown - 1) / 2.f) * ITEM_STEP;
-        txt_items[i]->text->str = "x" + std::to_string(l.items[i]);
+        // Appended rather than "x" + count: g++ 12's Release build warns wrongly on the latter.
+        std::string count = "x";
+        count += std::to_string(l.items[i]);
+        txt_items[i]->text->str = count;
     }
     strings::say(*txt_best, {"challenge.best_today", {std::to_string(challenge::bestToday())}});
     if (challenge::rewardPaidToday())
