@@ -203,18 +203,21 @@ class Bot {
              {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
             if (!layer) continue;
             collectDrawsWithin(*layer, eng().sprites, eng().looks, draws_);
+            // A thing's draws come one after another, so once one of them is seen the rest
+            // of that thing need no look.
+            const Node* seen = nullptr;
             for (const DrawItem& item : draws_) {
                 if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
+                const Node* thing = item.node;
+                while (thing != layer && thing->parent() != layer) thing = thing->parent();
+                if (thing == layer || thing == seen) continue;
                 if (item.color().a <= INVISIBLE_ALPHA) continue;
                 // On screen when it reaches the screen, its edge on the screen's edge included.
                 Rect box = pixelBounds(View{}, item.world, centred(item.size));
                 if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
                     continue;
-                for (const Node* n = item.node; n != layer; n = n->parent())
-                    if (n->parent() == layer) {
-                        visible_.push_back(keyOf(*n));
-                        break;
-                    }
+                seen = thing;
+                visible_.push_back(keyOf(*thing));
             }
         }
     }

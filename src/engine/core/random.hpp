@@ -56,11 +56,17 @@ class MersenneTwister {
     }
 
   private:
+    // The words in three runs, so that no index wraps and none needs a division.
     void twist() {
-        for (int k = 0; k < N; ++k) {
-            uint32_t y = (x_[k] & 0x80000000u) | (x_[(k + 1) % N] & 0x7fffffffu);
-            x_[k] = x_[(k + 397) % N] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
-        }
+        constexpr int M = 397;
+        auto next = [](uint32_t word, uint32_t following, uint32_t far) {
+            uint32_t y = (word & 0x80000000u) | (following & 0x7fffffffu);
+            return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+        };
+        int k = 0;
+        for (; k < N - M; ++k) x_[k] = next(x_[k], x_[k + 1], x_[k + M]);
+        for (; k < N - 1; ++k) x_[k] = next(x_[k], x_[k + 1], x_[k + M - N]);
+        x_[N - 1] = next(x_[N - 1], x_[0], x_[M - 1]);
         p_ = 0;
     }
 

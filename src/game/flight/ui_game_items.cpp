@@ -93,10 +93,11 @@ int UI_Game::getItemIndex(int t_type) {
     // shuffled as App::RandomSortList shuffles: each lot in turn goes to a random place of
     // those before it, the front when that place is 0. Only the front is kept, from the very
     // same draws.
+    Random& random = Engine::get().random;
     int front = -1, lots = 0;
     for (int k : kinds)
         for (int w = App::item_data.cellInt(cells::pickup::weight, k); w > 0; --w, ++lots)
-            if (appRandomRange(0, lots + 1) == 0) front = k;
+            if (random.range(0, lots + 1) == 0) front = k;
     if (lots == 0)
         throw DataError(App::item_data.name, cells::pickup::weight.row,
                         kinds.empty() ? 0 : kinds.front(),
