@@ -20,8 +20,8 @@
   const BAR = automation ? FIRST.concat(LATER) : FIRST;
   // The page's own files, already fetched by the browser as the page loaded: copied from its
   // HTTP cache into this build's cache, so the worker's install fetches none of them again.
-  const PAGE = ['index.html', 'texts.js', 'shell.js', 'automation.js', 'update.js', 'loader.js',
-                'manifest.webmanifest', 'icons/icon-192.png'];
+  // Its scripts are written into index.html by the build.
+  const PAGE = ['index.html', 'manifest.webmanifest', 'icons/icon-192.png'];
 
   const bar = document.getElementById('loading-bar');
   const fill = document.getElementById('loading-fill');
