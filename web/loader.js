@@ -1,6 +1,6 @@
 // Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
 // package, with one bar counting the bytes on the wire; then, behind the menu, the package of
-// what the menu never shows (the flights' enemies, map and music): the ready screen waits for it if
+// what the menu never shows (the flights' enemies, map, effects and music): the ready screen waits for it if
 // a flight is asked for sooner, and the game plays the music once it is in. With
 // ?automation=1 both packages come before main(), so scripted runs never wait.
 //

@@ -12,8 +12,8 @@ The folder mirrors the page's virtual file system:
                               fontconfig answers (the page has none)
 
 With --later LATER what only flights show or play goes to LATER instead: the enemies' sprites
-(assets/sprites/png/enemy/), the map the flights scroll over (assets/sprites/png/map/) and the
-flights' music (game0.ogg ... game6.ogg). It is a second package, which the page loads behind
+(assets/sprites/png/enemy/), the map the flights scroll over (assets/sprites/png/map/), the
+flights' effects (assets/sprites/png/fx/) and the flights' music (game0.ogg ... game6.ogg). It is a second package, which the page loads behind
 the menu.
 
     stage-assets.py [--out DIR] [--later LATER]   # default build/web-stage; both emptied first
@@ -85,7 +85,7 @@ def catalog_files(catalog):
 
 
 # The video a reward plays draws the flights' art too, each piece once it is in.
-FLIGHT_ART = ("png/enemy/", "png/map/")
+FLIGHT_ART = ("png/enemy/", "png/map/", "png/fx/")
 
 
 def is_flight_music(sound):
