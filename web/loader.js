@@ -1,7 +1,8 @@
 // Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
 // package, with one bar counting the bytes on the wire; then, behind the menu, the package of
-// what the menu never shows (the flights' enemies, map, effects and music): the ready screen waits for it if
-// a flight is asked for sooner, and the game plays the music once it is in. With
+// what the menu never shows (the flights' enemies, map, effects and music, the pilots'
+// portraits): the ready screen waits for it if a flight is asked for sooner, the menu if the
+// pilots' screen is, and the game plays the music once it is in. With
 // ?automation=1 both packages come before main(), so scripted runs never wait.
 //
 // On a first visit every file fetched goes straight into this build's cache as it arrives, so

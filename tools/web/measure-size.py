@@ -6,8 +6,8 @@ with gzip -9, as a web server would send it, and the total.
 
 Parts: wasm, js (the runtime), data (tables, sprites, catalogs), font and sound (both inside
 the data package; its file list in aerolane.js says where), later (the package loaded behind
-the menu: the enemies' sprites, the map, the effects, the flights' music), page (HTML with the page's scripts in it,
-manifest, icons, worker).
+the menu: the enemies' sprites, the map, the effects, the flights' music, the pilots'
+portraits), page (HTML with the page's scripts in it, manifest, icons, worker).
 """
 
 import argparse

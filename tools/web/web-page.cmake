@@ -15,7 +15,8 @@ find_program(AEROLANE_FILE_PACKAGER NAMES file_packager.py
 function(aerolane_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
-  # What the menu never needs (the flights' enemies, map, effects and music): a second package, loaded behind the menu.
+  # What the menu never needs (the flights' enemies, map, effects and music, the pilots'
+  # portraits): a second package, loaded behind the menu.
   set(later "${CMAKE_CURRENT_BINARY_DIR}/web-stage-later")
   if(NOT TARGET aerolane_web_stage)
     add_custom_target(aerolane_web_stage
