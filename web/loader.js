@@ -1,7 +1,8 @@
 // Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
 // package, with one bar counting the bytes on the wire; then, behind the menu, the package of
-// what the menu never shows (the flights' enemies and music): the ready screen waits for it if
-// a flight is asked for sooner, and the game plays the music once it is in. With
+// what the menu never shows (the flights' enemies, map, effects and music, the pilots'
+// portraits): the ready screen waits for it if a flight is asked for sooner, the menu if the
+// pilots' screen is, and the game plays the music once it is in. With
 // ?automation=1 both packages come before main(), so scripted runs never wait.
 //
 // On a first visit every file fetched goes straight into this build's cache as it arrives, so
@@ -20,8 +21,8 @@
   const BAR = automation ? FIRST.concat(LATER) : FIRST;
   // The page's own files, already fetched by the browser as the page loaded: copied from its
   // HTTP cache into this build's cache, so the worker's install fetches none of them again.
-  const PAGE = ['index.html', 'texts.js', 'shell.js', 'automation.js', 'update.js', 'loader.js',
-                'manifest.webmanifest', 'icons/icon-192.png'];
+  // Its scripts are written into index.html by the build.
+  const PAGE = ['index.html', 'manifest.webmanifest', 'icons/icon-192.png'];
 
   const bar = document.getElementById('loading-bar');
   const fill = document.getElementById('loading-fill');

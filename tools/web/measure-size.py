@@ -4,10 +4,10 @@ with gzip -9, as a web server would send it, and the total.
 
     measure-size.py [BUILD_DIR]      # default build/web
 
-Parts: wasm, js (the runtime and the page's scripts), data (tables, sprites, catalogs),
-font and sound (both inside the data package; its file list in aerolane.js says where),
-later (the package loaded behind the menu: the enemies' sprites, the flights' music), page
-(HTML, manifest, icons, worker).
+Parts: wasm, js (the runtime), data (tables, sprites, catalogs), font and sound (both inside
+the data package; its file list in aerolane.js says where), later (the package loaded behind
+the menu: the enemies' sprites, the map, the effects, the flights' music, the pilots'
+portraits), page (HTML with the page's scripts in it, manifest, icons, worker).
 """
 
 import argparse

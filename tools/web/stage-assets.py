@@ -12,8 +12,10 @@ The folder mirrors the page's virtual file system:
                               fontconfig answers (the page has none)
 
 With --later LATER what only flights show or play goes to LATER instead: the enemies' sprites
-(assets/sprites/png/enemy/) and the flights' music (game0.ogg ... game6.ogg). It is a second
-package, which the page loads behind the menu.
+(assets/sprites/png/enemy/), the map the flights scroll over (assets/sprites/png/map/), the
+flights' effects (assets/sprites/png/fx/), the pilots' portraits (assets/sprites/png/jsy/jsyN.png)
+and the flights' music (game0.ogg ... game6.ogg). It is a second package, which the page loads behind
+the menu.
 
     stage-assets.py [--out DIR] [--later LATER]   # default build/web-stage; both emptied first
 
@@ -83,7 +85,14 @@ def catalog_files(catalog):
     return files
 
 
-FLIGHT_ART = "png/enemy/"
+# The video a reward plays draws the flights' art too, each piece once it is in.
+FLIGHT_ART = ("png/enemy/", "png/map/", "png/fx/")
+# Only the pilots' screen shows the pilots' portraits; the menu opens it once they are in.
+PILOT_PORTRAIT = re.compile(r"png/jsy/jsy\d+\.png")
+
+
+def is_later_art(name):
+    return name.startswith(FLIGHT_ART) or PILOT_PORTRAIT.fullmatch(name) is not None
 
 
 def is_flight_music(sound):
@@ -109,7 +118,7 @@ def stage(out, later):
     for name in catalog_files(sprites / "catalog.tsv"):
         if not (sprites / name).is_file():
             sys.exit(f"{sprites / 'catalog.tsv'} names {name}, which does not exist")
-        into = later / "assets" if later and name.startswith(FLIGHT_ART) else target
+        into = later / "assets" if later and is_later_art(name) else target
         copy_png_packed(sprites / name, into / "sprites" / name)
     subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
                     "--out", str(out / FONT_PATH)], check=True)

@@ -15,7 +15,8 @@ find_program(AEROLANE_FILE_PACKAGER NAMES file_packager.py
 function(aerolane_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
-  # What the menu never needs (the flights' music): a second package, loaded behind the menu.
+  # What the menu never needs (the flights' enemies, map, effects and music, the pilots'
+  # portraits): a second package, loaded behind the menu.
   set(later "${CMAKE_CURRENT_BINARY_DIR}/web-stage-later")
   if(NOT TARGET aerolane_web_stage)
     add_custom_target(aerolane_web_stage
@@ -49,9 +50,17 @@ function(aerolane_web_page target)
     -lidbfs.js
     "SHELL:--preload-file ${stage}@/")
 
-  # The shell and the worker's file list follow both the program and web/'s files.
-  set(shell index.html texts.js shell.js loader.js automation.js update.js manifest.webmanifest)
+  # The shell and the worker's file list follow both the program and web/'s files. The
+  # page's scripts go into index.html itself (inline-scripts.py), not beside it.
+  set(scripts texts.js shell.js loader.js automation.js update.js)
+  set(shell index.html manifest.webmanifest ${scripts})
   list(TRANSFORM shell PREPEND "${_aerolane_repo}/web/")
+  set(stale_scripts)
+  foreach(script IN LISTS scripts)
+    foreach(suffix "" .br .gz)
+      list(APPEND stale_scripts "${arg_OUTPUT_DIR}/${script}${suffix}")
+    endforeach()
+  endforeach()
   file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
   add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${AEROLANE_FILE_PACKAGER}"
@@ -61,7 +70,10 @@ function(aerolane_web_page target)
     COMMENT "Packing the music for later"
     VERBATIM)
   add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/sw.js"
-    COMMAND ${CMAKE_COMMAND} -E copy ${shell} "${arg_OUTPUT_DIR}/"
+    COMMAND ${CMAKE_COMMAND} -E copy "${_aerolane_repo}/web/manifest.webmanifest" "${arg_OUTPUT_DIR}/"
+    # An older build's copies beside the page would otherwise be listed and cached as well.
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${stale_scripts}
+    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/inline-scripts.py" "${arg_OUTPUT_DIR}"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${_aerolane_repo}/web/icons" "${arg_OUTPUT_DIR}/icons"
     # The downloads compressed first, as the page learns their sizes; then the rest.
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
@@ -71,6 +83,7 @@ function(aerolane_web_page target)
     DEPENDS ${target} ${shell} ${icons} "${_aerolane_repo}/web/sw.js"
             "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
             "${_aerolane_web_tools}/make-sw-manifest.py" "${_aerolane_web_tools}/compress.py"
+            "${_aerolane_web_tools}/inline-scripts.py"
     COMMENT "Writing the page and its service worker into ${arg_OUTPUT_DIR}"
     VERBATIM)
   add_custom_target(${target}_page ALL DEPENDS "${arg_OUTPUT_DIR}/sw.js")

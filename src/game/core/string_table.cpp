@@ -123,6 +123,7 @@ constexpr Entry TABLE[] = {
     {"menu.coming_soon", "暂未开启，敬请期待！", "Coming soon. Stay tuned!"},
     {"menu.hint_goals", "奖励在这里领取", "Your rewards wait here"},
     {"menu.other_language", "English", "中文"},
+    {"menu.pilots_arriving", "飞行员资源下载中… {0}%", "The pilots' art is on its way... {0}%"},
     {"menu.play", "开始游戏", "Play"},
     {"menu.videos_left", "今日剩余: {0}次", "Left today: {0}"},
     {"money.box_jackpot_draw", "今日第{0}次开奖", "Box {0} today"},

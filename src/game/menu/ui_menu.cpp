@@ -10,9 +10,11 @@
 #include "game/goals/goals.hpp"
 #include "game/goals/inbox.hpp"
 #include "game/goals/missions.hpp"
+#include "game/shop/ui_ready.hpp"
 
 void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
+    stopWaiting();
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
     challenge::restoreLeftover();
     goals::refresh();
@@ -51,6 +53,7 @@ void UI_Menu::showBalances() {
 
 void UI_Menu::btnPress(int index) {
     hint_goals->setShown(false);
+    stopWaiting();
     switch (index) {
         case 0:
             node().setShown(false);
@@ -74,12 +77,29 @@ void UI_Menu::btnPress(int index) {
             App::open(ScreenId::ui_ready);
             break;
         case 12:
-            node().setShown(false);
-            App::open(ScreenId::ui_jsy);
+            openPilots();
             break;
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
+}
+
+void UI_Menu::openPilots() {
+    if (std::optional<int> share =
+            UI_Ready::art_arriving ? UI_Ready::art_arriving() : std::nullopt) {
+        waiting_ = true;
+        txt_arriving->setShown(true);
+        strings::say(*txt_arriving, {"menu.pilots_arriving", {std::to_string(*share)}});
+        return;
+    }
+    stopWaiting();
+    node().setShown(false);
+    App::open(ScreenId::ui_jsy);
+}
+
+void UI_Menu::stopWaiting() {
+    waiting_ = false;
+    txt_arriving->setShown(false);
 }
 
 void UI_Menu::btnChallenge() {
@@ -141,6 +161,7 @@ void UI_Menu::frameTick() {
     showBalances();
     showDots();
     lastTime = now;
+    if (waiting_) openPilots();
 }
 
 void UI_Menu::makeFreeGold() {

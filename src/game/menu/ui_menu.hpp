@@ -25,6 +25,9 @@ class UI_Menu : public ScreenController {
     // button with the dot and a tip, shown once per store (hint_goals), for a few seconds.
     Node* hint_goals = nullptr;
     static constexpr float HINT_SECONDS = 6;
+    // The pilots' screen asked for while its portraits arrive (the browser loads them with the
+    // flights' art, behind the menu): how far they have come, until the screen opens by itself.
+    Node* txt_arriving = nullptr;
 
     void init() override;
     void frameTick() override;
@@ -38,6 +41,9 @@ class UI_Menu : public ScreenController {
     void refrushFreeGold();
 
   private:
+    void openPilots();
+    void stopWaiting();
+    bool waiting_ = false;
     void showBalances();
     void showDots();
     void pointAtGoals();
