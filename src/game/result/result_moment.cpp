@@ -17,9 +17,9 @@ constexpr float TITLE_RISE = 300;  // the title starts this far above
 constexpr float BUTTONS_DROP = 160;
 constexpr float COIN_FLIGHT = 0.5f;  // seconds from the gold line to the counter
 constexpr float COIN_STAGGER = 0.09f;
-constexpr float COIN_ARC = 90;       // how far a coin's path bows out sideways
-constexpr int GOLD_A_COIN = 5;       // a coin flies for every few gold, at least one
-constexpr float TICK_GAP = 0.05f;    // the counting tick repeats no faster
+constexpr float COIN_ARC = 90;     // how far a coin's path bows out sideways
+constexpr int GOLD_A_COIN = 5;     // a coin flies for every few gold, at least one
+constexpr float TICK_GAP = 0.05f;  // the counting tick repeats no faster
 constexpr float FLASH_SECONDS = 0.35f;
 constexpr float PI = 3.14159265f;
 
