@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/assets_dir.hpp"
 #include "game/core/table_check.hpp"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/core/engine.hpp"
 #include "engine/headless/headless_audio.hpp"
+#include "engine/loop/engine.hpp"
 #include "expected_log.hpp"
 
 // A bare engine with the headless backend and an in-memory store, no game. A warning the test

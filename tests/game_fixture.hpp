@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "automation/sim_session.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "expected_log.hpp"
 #include "game/core/app.hpp"
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "automation/flight_scenario.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/settings/ui_set.hpp"

@@ -19,9 +19,11 @@ from pathlib import Path
 # Each layer: the folders it holds, and the layers its files may include. A layer that names
 # itself lets its units include each other, as long as they form no loop.
 LAYERS = {
-    # The engine's parts, a folder for each concern: one library, whose folders may use
-    # each other (every part reaches the engine through Engine::get()).
+    # The engine's parts, a folder for each concern: one library. `core` stands on nothing;
+    # the scene, physics and platform parts still reach the parts beside them through
+    # Engine::get() (src/engine/loop), so those folders may use each other.
     "engine": (["src/engine",
+                "src/engine/loop",
                 "src/engine/core",
                 "src/engine/scene",
                 "src/engine/physics",

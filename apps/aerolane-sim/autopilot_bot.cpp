@@ -8,8 +8,8 @@
 
 #include "automation/flight_scenario.hpp"
 #include "autopilot.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/draw/draw_list.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
 #include "game/flight/flight_status.hpp"

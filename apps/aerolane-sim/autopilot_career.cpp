@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autopilot.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/goals/achievements.hpp"
 #include "game/goals/challenge.hpp"

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "automation/flight_scenario.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/diagnostics/resident_memory.hpp"
+#include "engine/loop/engine.hpp"
 #include "frontend/flight_controls.hpp"
 #include "frontend/menu_focus.hpp"
 #include "frontend/sdl_app.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/engine.hpp"
 #include "engine/draw/draw_bounds.hpp"
+#include "engine/loop/engine.hpp"
 #include "engine/platform/input.hpp"
 
 using json = nlohmann::json;

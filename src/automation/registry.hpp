@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 using json = nlohmann::json;
 

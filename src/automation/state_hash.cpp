@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/core/engine.hpp"
 #include "engine/diagnostics/fingerprint.hpp"
+#include "engine/loop/engine.hpp"
 
 uint64_t stateHash(Engine& eng, const nlohmann::json& state) {
     Fingerprint f;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/flight/flight_status.hpp"
 
 // The virtual finger lifts and lands again in the middle before it would leave the pad.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "flight_controls.hpp"
 
 std::vector<Node*> pressableButtons(Engine& eng) {

@@ -11,7 +11,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "engine/platform/local_ads.hpp"
 #include "engine/sdl/frame_floor.hpp"
 #include "flight_controls.hpp"

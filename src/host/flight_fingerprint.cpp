@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/core/engine.hpp"
 #include "engine/diagnostics/fingerprint.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 
 uint64_t tablesFingerprint() {

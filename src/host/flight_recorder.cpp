@@ -1,6 +1,6 @@
 #include "host/flight_recorder.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/goals/challenge.hpp"
 #include "host/flight_fingerprint.hpp"

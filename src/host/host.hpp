@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 class FlightRecorder;
 class LocalAds;

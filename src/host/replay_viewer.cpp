@@ -1,6 +1,6 @@
 #include "host/replay_viewer.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/ui_kit.hpp"
 
 namespace {

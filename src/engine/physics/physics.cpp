@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 namespace {
 

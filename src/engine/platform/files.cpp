@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 static std::string stripScheme(const std::string& address) {
     const std::string scheme = "file://";

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 Vec2 touchSize(const Node& n) {
     if (!n.button) return n.size;

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/engine.hpp"
 #include "engine/core/tsv.hpp"
+#include "engine/loop/engine.hpp"
 
 std::string ClipCatalog::parse(const std::string& text) {
     return parseTsv(text, false, [this](const std::vector<std::string>& f) -> std::string {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 Node* NodeHandle::get() const {
     return Engine::get().scene.resolve(*this);

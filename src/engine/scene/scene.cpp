@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 void Scene::createRoot() {
     root_ = std::make_unique<Node>("root");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 Tweens::Ref& Tweens::Ref::onComplete(std::function<void()> done) {
     if (auto* t = owner_->byId(id_)) t->done = std::move(done);

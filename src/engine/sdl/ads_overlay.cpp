@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 static constexpr float PI = 3.14159265358979f;
 static constexpr float SCROLL_SPEED = 260;

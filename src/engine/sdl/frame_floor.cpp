@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "engine/sdl/batch.hpp"
 #include "engine/sdl/sprite_textures.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 static constexpr float PI = 3.14159265358979f;
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "engine/core/bad_argument.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/core/table_list.hpp"

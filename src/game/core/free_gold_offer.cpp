@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 
 FreeGoldOffer::FreeGoldOffer(int suffix, int per_day, int cooldown_seconds)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 namespace options {
 

@@ -1,7 +1,7 @@
 #include "game/core/app.hpp"
 
 #include <iterator>
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 void App::ShowRewardVideo(int index) {
     video_index = index;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/sp_enemy.hpp"
 #include "game/flight/ui_game.hpp"

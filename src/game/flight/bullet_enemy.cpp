@@ -1,6 +1,6 @@
 #include "game/flight/bullet_enemy.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 void BulletEnemy::init() {
     if (type_index == 14) del_role_hp = 1;

@@ -1,7 +1,7 @@
 #include "game/flight/bullet_role.hpp"
 
 #include "engine/core/bad_argument.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/flight/efx.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 void Efx::init(const std::string& t_str) {
     sp_efx->animator->play(t_str, false);

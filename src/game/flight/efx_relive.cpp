@@ -1,6 +1,6 @@
 #include "game/flight/efx_relive.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/flight/ui_game.hpp"
 
 void EfxRelive::init() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/efx.hpp"
 #include "game/flight/efx_relive.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/flight/ui_game.hpp"
 
 // How long the item hint stays when the player does not press the button.

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/sound_mix.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/core/volume_row.hpp"

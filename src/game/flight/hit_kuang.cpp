@@ -1,6 +1,6 @@
 #include "game/flight/hit_kuang.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 void HitKuang::show() {
     show_time = SHOW_SECONDS;

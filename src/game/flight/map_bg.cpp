@@ -1,6 +1,6 @@
 #include "game/flight/map_bg.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 
 void MapBg::init() {

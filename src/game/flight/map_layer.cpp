@@ -1,6 +1,6 @@
 #include "game/flight/map_layer.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/ui_game.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/flight/press.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/flight/ui_game.hpp"
 
 void Press::onEnable() {

@@ -1,6 +1,6 @@
 #include "game/flight/sp_enemy.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_role.hpp"
 #include "game/flight/ui_game.hpp"

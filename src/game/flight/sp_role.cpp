@@ -1,6 +1,6 @@
 #include "game/flight/sp_role.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
 #include "game/flight/sp_enemy.hpp"

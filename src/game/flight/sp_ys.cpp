@@ -1,6 +1,6 @@
 #include "game/flight/sp_ys.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/ui_game.hpp"
 #include "game/records/flight_tally.hpp"

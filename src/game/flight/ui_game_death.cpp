@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/flight_sound.hpp"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/options.hpp"
 #include "game/flight/efx.hpp"
 #include "game/flight/efx_relive.hpp"

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_enemy.hpp"
 #include "game/flight/flight_sound.hpp"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/bullet_role.hpp"
 #include "game/flight/sp_role.hpp"

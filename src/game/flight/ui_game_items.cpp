@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/bad_argument.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/core/ui_kit.hpp"

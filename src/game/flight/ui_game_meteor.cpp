@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/flight_sound.hpp"
 #include "game/flight/sp_ys.hpp"

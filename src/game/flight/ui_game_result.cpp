@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/flight/flight_sound.hpp"
 #include "game/flight/ui_game.hpp"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "engine/core/bad_argument.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/ui_kit.hpp"
 #include "game/flight/flight_sound.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/goals/goal_stats.hpp"
 #include "game/records/records.hpp"

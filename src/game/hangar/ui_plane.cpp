@@ -1,7 +1,7 @@
 #include "game/hangar/ui_plane.hpp"
 
 #include "engine/core/bad_argument.hpp"
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/strings.hpp"
 #include "game/hangar/btn_plane.hpp"
 

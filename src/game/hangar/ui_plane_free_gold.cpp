@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/countdown_text.hpp"
 #include "game/core/strings.hpp"
 #include "game/hangar/ui_plane.hpp"

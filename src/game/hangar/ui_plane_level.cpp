@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/hangar/ui_plane.hpp"
 
 // Level-ups of the plane on display: one step, or a batch of up to ten, one per fixed step.

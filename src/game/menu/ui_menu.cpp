@@ -1,6 +1,6 @@
 #include "game/menu/ui_menu.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/countdown_text.hpp"
 #include "game/core/options.hpp"

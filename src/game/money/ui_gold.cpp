@@ -1,6 +1,6 @@
 #include "game/money/ui_gold.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 

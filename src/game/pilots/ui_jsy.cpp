@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/strings.hpp"
 #include "game/pilots/ui_jsy_list.hpp"
 #include "game/pilots/ui_jsy_up.hpp"

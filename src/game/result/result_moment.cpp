@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/options.hpp"
 #include "game/core/strings.hpp"

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/pilots/img_jsy_soul.hpp"
 #include "game/result/ui_result.hpp"

@@ -1,6 +1,6 @@
 #include "game/scene/game_scene.hpp"
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/art/clip_looks.hpp"
 #include "game/core/app.hpp"
 #include "game/core/assets_dir.hpp"

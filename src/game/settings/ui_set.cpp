@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/progress_file.hpp"
 #include "game/core/strings.hpp"

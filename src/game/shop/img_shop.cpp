@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/core/ui_kit.hpp"

@@ -1,4 +1,4 @@
-#include "engine/core/engine.hpp"
+#include "engine/loop/engine.hpp"
 
 #include <cmath>
 #include <vector>
