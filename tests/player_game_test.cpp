@@ -298,7 +298,14 @@ TEST_F(PlayerGameTest, TheChallengeCardWatchesTheLastChallengeFlown) {
     ASSERT_TRUE(runUntil([] { return App::share()->ui_menu->shown(); }, 600));
     tap(App::share()->ui_menu->find("btn_challenge"));
     EXPECT_FALSE(App::share()->ui_challenge->find("btn_watch")->shown()) << "nothing flown yet";
-    tap(App::share()->ui_challenge->find("btn_fly"));
+    // Held over a few frames, as a finger presses: the recording starts with the card.
+    Input& input = host().engine().input;
+    auto at = input.tapPoint(App::share()->ui_challenge->find("btn_fly"));
+    ASSERT_TRUE(at);
+    input.queue(Input::Phase::Down, *at);
+    session_->runFrames(5);
+    input.queue(Input::Phase::Up, *at);
+    session_->runFrames(2);
     ASSERT_TRUE(App::share()->ui_game->shown());
     session_->runFrames(240);
     ASSERT_TRUE(host().quitFlight());
