@@ -29,8 +29,13 @@ void Mixer::postMix(void* self, Uint8* stream, int bytes) {
     double now = static_cast<double>(m.frames_mixed_) / m.rate_;
     if (double hold = m.duck_request_.exchange(0); hold > 0) m.duck_.trigger(now, hold);
     // Takes effect from the next buffer, some 23 ms on: soon enough for a swell.
-    Mix_VolumeMusic(static_cast<int>(
-        std::clamp(m.music_volume_.load() * m.duck_.level(now), 0.f, 1.f) * MIX_MAX_VOLUME));
+    int volume = static_cast<int>(
+        std::clamp(m.music_volume_.load() * m.duck_.level(now), 0.f, 1.f) * MIX_MAX_VOLUME);
+    // Set only when it changes: most buffers the music stands where it was.
+    if (volume != m.music_set_) {
+        Mix_VolumeMusic(volume);
+        m.music_set_ = volume;
+    }
 }
 
 double Mixer::seconds(const Mix_Chunk& chunk) const {

@@ -42,6 +42,7 @@ class Mixer {
     std::unique_ptr<Limiter> limiter_;
     MusicDuck duck_;  // the audio thread's own, on the clock of the frames it mixed
     long long frames_mixed_ = 0;
+    int music_set_ = -1;  // the stream's volume as last set by the audio thread
     std::atomic<float> music_volume_ = 1;
     std::atomic<double> duck_request_ = 0;  // the longest hold asked since the last buffer
     std::map<std::string, Mix_Chunk*> chunks_;
