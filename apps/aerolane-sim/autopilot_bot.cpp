@@ -344,53 +344,90 @@ class Bot {
         return per_bullet * bullets / interval;
     }
 
-    float score(UI_Game& g, float x, float dps) const {
+    // What the field costs or offers a column, reckoned once a look: all that does not depend
+    // on the column is worked out here, so each of the 37 columns only compares and sums.
+    struct Threat {
+        float x, reach, y;    // an enemy over the column when |x - column| <= reach
+        float under;          // and right under the guns when |x - column| < under
+        bool killable_under;  // the guns kill it in time from right under it
+        bool rams;            // otherwise it reaches the plane soon
+        float ram_cost;
+    };
+    struct Mark {
+        float x, cost;  // a rock or a warning over the column when |x - column| < the reach
+    };
+    struct Reckoning {
+        float plane_x;
+        std::vector<Threat> threats;
+        std::vector<Mark> rocks_and_warnings, bullets, items;
+    };
+
+    static constexpr float PLANE_HALF = 45;
+
+    void reckon(UI_Game& g, float dps) {
+        Reckoning& r = reckoning_;
         Vec2 p{g.sp_role->pos.x, g.sp_role->pos.y};
-        float s = -0.01f * std::fabs(x - p.x);
-        const float plane_half = 45;
+        r.plane_x = p.x;
         // A hit that takes the last hit point ends the flight as surely as a meteor: a player
         // on the last one fears a collision as much as a rock.
         const float hurt = UI_Game::role_hp <= 1 && UI_Game::can_dead_count == 0 ? 5.f : 1.f;
-        // The lowest enemy over this column decides: kill it in time, or be rammed.
-        const Seen* lowest = nullptr;
+        r.threats.clear();
         for (auto& e : enemies_) {
             if (e.pos.y < p.y - 40) continue;
-            if (std::fabs(e.pos.x - x) > e.half.x + plane_half) continue;
-            if (!lowest || e.pos.y < lowest->pos.y) lowest = &e;
+            float fall = std::max(-e.vel.y, 150.f);
+            float arrive = (e.pos.y - e.half.y - (p.y + 50)) / fall;
+            float exposed = arrive - std::max(0.f, (e.pos.y - 550) / fall);
+            r.threats.push_back({e.pos.x, e.half.x + PLANE_HALF, e.pos.y, e.half.x * 0.8f,
+                                 e.hp <= dps * exposed * 0.85f, arrive < 2.5f,
+                                 120 * hurt / std::max(arrive + 0.3f, 0.3f)});
         }
-        if (lowest) {
-            float fall = std::max(-lowest->vel.y, 150.f);
-            float arrive = (lowest->pos.y - lowest->half.y - (p.y + 50)) / fall;
-            float exposed = arrive - std::max(0.f, (lowest->pos.y - 550) / fall);
-            bool under = std::fabs(lowest->pos.x - x) < lowest->half.x * 0.8f;
-            bool killable = under && lowest->hp <= dps * exposed * 0.85f;
-            if (killable)
-                s += 8;
-            else if (arrive < 2.5f)
-                s -= 120 * hurt / std::max(arrive + 0.3f, 0.3f);
-        }
+        r.rocks_and_warnings.clear();
         for (auto& m : meteors_) {
-            if (std::fabs(m.pos.x - x) >= 65 + plane_half) continue;
             if (m.kind == ROCK) {
-                if (m.pos.y >= p.y - 60) s -= 2000;
+                if (m.pos.y >= p.y - 60) r.rocks_and_warnings.push_back({m.pos.x, 2000});
                 continue;
             }
             // A warning is a deadline, not a wall: the column is to be left before its rock
             // comes, with time for a reaction and the move out.
-            s -= std::min(2000.f, 250.f / std::max(m.due - 0.4f, 0.125f));
+            r.rocks_and_warnings.push_back(
+                {m.pos.x, std::min(2000.f, 250.f / std::max(m.due - 0.4f, 0.125f))});
         }
+        r.bullets.clear();
         for (auto& b : bullets_) {
             if (b.vel.y >= -1) continue;
             float t = (b.pos.y - p.y) / -b.vel.y;
             if (t < -0.1f || t > 1.6f) continue;
-            float bx = b.pos.x + b.vel.x * t;
-            if (std::fabs(bx - x) < 55) s -= 400 * hurt / (t + 0.3f);
+            r.bullets.push_back({b.pos.x + b.vel.x * t, 400 * hurt / (t + 0.3f)});
         }
+        r.items.clear();
         for (auto& it : items_) {
             if (it.pos.y < p.y - 60 || it.pos.y > p.y + 500) continue;
-            if (std::fabs(it.pos.x - x) < 70)
-                s += (it.kind == 8 || it.kind == 9 || it.kind == 4) ? 6 : 2;
+            r.items.push_back(
+                {it.pos.x, (it.kind == 8 || it.kind == 9 || it.kind == 4) ? 6.f : 2.f});
         }
+    }
+
+    float score(float x) const {
+        const Reckoning& r = reckoning_;
+        float s = -0.01f * std::fabs(x - r.plane_x);
+        // The lowest enemy over this column decides: kill it in time, or be rammed.
+        const Threat* lowest = nullptr;
+        for (auto& e : r.threats) {
+            if (std::fabs(e.x - x) > e.reach) continue;
+            if (!lowest || e.y < lowest->y) lowest = &e;
+        }
+        if (lowest) {
+            if (lowest->killable_under && std::fabs(lowest->x - x) < lowest->under)
+                s += 8;
+            else if (lowest->rams)
+                s -= lowest->ram_cost;
+        }
+        for (auto& m : r.rocks_and_warnings)
+            if (std::fabs(m.x - x) < 65 + PLANE_HALF) s -= m.cost;
+        for (auto& b : r.bullets)
+            if (std::fabs(b.x - x) < 55) s -= b.cost;
+        for (auto& it : r.items)
+            if (std::fabs(it.x - x) < 70) s += it.cost;
         return s;
     }
 
@@ -402,9 +439,10 @@ class Bot {
         if (++tick_ % look_every_ != 0) return moveFinger(g);
         look(g);
         float dps = firepower(g);
+        reckon(g, dps);
         float best_x = g.sp_role->pos.x, best = -1e9f;
         for (float x = -270; x <= 270; x += 15) {
-            float s = score(g, x, dps);
+            float s = score(x);
             if (s > best) {
                 best = s;
                 best_x = x;
@@ -477,6 +515,7 @@ class Bot {
     long long tick_ = 0;
     const int look_every_ = 6;
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
+    Reckoning reckoning_;
     std::vector<DrawItem> draws_;
     // The field's things seen at this look, and where each was at this look and the last, by
     // key (sorted for the look-ups).
