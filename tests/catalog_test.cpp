@@ -18,3 +18,51 @@ TEST(Catalogs, SpritesAndClipsParseAndNameTheBadLine) {
     EXPECT_FALSE(clips.duration("missing").has_value());
     EXPECT_EQ(clips.parse("a\t1\t0\nb\tlong\t0\n"), "line 2: bad seconds 'long'");
 }
+
+// A path with art for the language set stands for that art, whichever came first, the variant
+// or the language; a path without one stays itself, and so does every path with none set.
+TEST(Catalogs, APathStandsForItsVariantWhileTheVariantIsSet) {
+    SpriteCatalog sprites;
+    sprites.add("menu/title", {"png/title.png", {300, 100}});
+    sprites.setVariant("en");
+    sprites.add("en/menu/title", {"png/en/title.png", {320, 100}});
+    sprites.add("en/menu/only_en", {"png/en/only.png", {10, 10}});
+    sprites.add("menu/plain", {"png/plain.png", {50, 60}});
+    sprites.add("english/menu/plain", {"png/other.png", {1, 1}});
+
+    struct Case {
+        const char* path;
+        const char* in_english;
+        const char* with_none;
+    };
+    for (const Case& c : {Case{"menu/title", "en/menu/title", "menu/title"},
+                          Case{"menu/only_en", "en/menu/only_en", "menu/only_en"},
+                          Case{"menu/plain", "menu/plain", "menu/plain"},
+                          Case{"en/menu/title", "en/menu/title", "en/menu/title"}}) {
+        SCOPED_TRACE(c.path);
+        SpriteCatalog copy = sprites;
+        EXPECT_EQ(sprites.resolve(c.path), c.in_english);
+        EXPECT_EQ(copy.resolve(c.path), c.in_english);
+        EXPECT_EQ(sprites.find(c.path), sprites.find(c.in_english));
+        copy.setVariant("");
+        EXPECT_EQ(copy.resolve(c.path), c.with_none);
+    }
+    EXPECT_EQ(sprites.size("menu/title"), (Vec2{320, 100}));
+    EXPECT_EQ(sprites.find("menu/missing"), nullptr);
+}
+
+// Thousands of paths, most alike but for a digit or two, each found as itself and none
+// found that was never added; one added again takes its new entry.
+TEST(Catalogs, EveryPathOfALargeCatalogIsFoundAsItself) {
+    SpriteCatalog sprites;
+    auto path = [](int i) { return "enemy/e" + std::to_string(i % 37) + "_" + std::to_string(i); };
+    for (int i = 0; i < 5000; ++i) sprites.add(path(i), {"f" + std::to_string(i), {float(i), 1}});
+    sprites.add(path(12), {"again", {7, 7}});
+    for (int i = 0; i < 5000; ++i) {
+        const SpriteCatalog::Entry* e = sprites.find(path(i));
+        ASSERT_NE(e, nullptr) << path(i);
+        EXPECT_EQ(e->file, i == 12 ? "again" : "f" + std::to_string(i));
+    }
+    for (const char* missing : {"", "enemy/e1_", "enemy/e0_37x", "enemy/e12_12 "})
+        EXPECT_EQ(sprites.find(missing), nullptr) << missing;
+}

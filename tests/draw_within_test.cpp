@@ -62,3 +62,38 @@ TEST_F(EngineTest, ASubtreesDrawsAreThoseOfTheWholeScenesWalk) {
     collectDrawsWithin(layer, eng->sprites, eng->looks, within);
     EXPECT_TRUE(within.empty());
 }
+
+// The things of a layer that show a draw the caller looks for are the ones whose draws, in the
+// layer's whole walk, include one: a draw deep in a thing counts for it, a hidden thing shows
+// nothing, and the order is the layer's draw order.
+TEST_F(EngineTest, TheThingsFoundDrawnAreThoseWhoseDrawsTheFilterAccepts) {
+    Node& layer = root().addChild("layer");
+    layer.pos = {20, 30, 0};
+    for (int i = 0; i < 8; ++i) {
+        Node& thing = layer.addChild("thing" + std::to_string(i));
+        thing.draw_order = 1 - i % 3;
+        thing.addText(i % 2 ? "odd" : "even");
+        if (i % 4 == 0) thing.addChild("deep").addChild("deeper").addText("mark");
+    }
+    layer.addChild("hidden").addText("mark");
+    layer.child("hidden").setShown(false);
+    const DrawFilter marked = [](const DrawItem& item) { return item.text->str == "mark"; };
+
+    std::vector<DrawItem> all;
+    collectDrawsWithin(layer, eng->sprites, eng->looks, all);
+    std::vector<const Node*> expected;
+    for (const DrawItem& item : all) {
+        const Node* thing = item.node;
+        while (thing->parent() != &layer) thing = thing->parent();
+        if (marked(item) && (expected.empty() || expected.back() != thing))
+            expected.push_back(thing);
+    }
+    std::vector<const Node*> found;
+    findThingsDrawn(layer, eng->sprites, eng->looks, marked, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found, expected);
+
+    layer.setShown(false);
+    findThingsDrawn(layer, eng->sprites, eng->looks, marked, found);
+    EXPECT_TRUE(found.empty());
+}

@@ -198,27 +198,19 @@ class Bot {
     // node each belongs to. A marker waiting its turn, a meteor or an enemy still above the
     // top edge are there for the game but not for the eye.
     void collectVisible(UI_Game& g) {
+        // A sprite is seen when it reaches the screen, its edge on the screen's edge included.
+        static const DrawFilter on_screen = [](const DrawItem& item) {
+            if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) return false;
+            if (item.color().a <= INVISIBLE_ALPHA) return false;
+            Rect box = pixelBounds(View{}, item.world, centred(item.size));
+            return box.right() >= 0 && box.x <= DESIGN_W && box.bottom() >= 0 && box.y <= DESIGN_H;
+        };
         visible_.clear();
         for (const Node* layer :
              {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
             if (!layer) continue;
-            collectDrawsWithin(*layer, eng().sprites, eng().looks, draws_);
-            // A thing's draws come one after another, so once one of them is seen the rest
-            // of that thing need no look.
-            const Node* seen = nullptr;
-            for (const DrawItem& item : draws_) {
-                if (item.kind != DrawKind::Sprite && item.kind != DrawKind::Fill) continue;
-                const Node* thing = item.node;
-                while (thing != layer && thing->parent() != layer) thing = thing->parent();
-                if (thing == layer || thing == seen) continue;
-                if (item.color().a <= INVISIBLE_ALPHA) continue;
-                // On screen when it reaches the screen, its edge on the screen's edge included.
-                Rect box = pixelBounds(View{}, item.world, centred(item.size));
-                if (box.right() < 0 || box.x > DESIGN_W || box.bottom() < 0 || box.y > DESIGN_H)
-                    continue;
-                seen = thing;
-                visible_.push_back(keyOf(*thing));
-            }
+            findThingsDrawn(*layer, eng().sprites, eng().looks, on_screen, seen_);
+            for (const Node* thing : seen_) visible_.push_back(keyOf(*thing));
         }
     }
 
@@ -516,7 +508,7 @@ class Bot {
     const int look_every_ = 6;
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
     Reckoning reckoning_;
-    std::vector<DrawItem> draws_;
+    std::vector<const Node*> seen_;
     // The field's things seen at this look, and where each was at this look and the last, by
     // key (sorted for the look-ups).
     std::vector<uint64_t> visible_;

@@ -22,7 +22,10 @@ struct Inherited {
 class Walk {
   public:
     Walk(const SpriteCatalog& sprites, const ClipLooks& looks, std::vector<DrawItem>& out)
-        : sprites_(sprites), looks_(looks), out_(out) {}
+        : sprites_(sprites), looks_(looks), out_(&out) {}
+    // A walk that hands each draw to `accept` instead, and stops at the first it accepts.
+    Walk(const SpriteCatalog& sprites, const ClipLooks& looks, const DrawFilter& accept)
+        : sprites_(sprites), looks_(looks), accept_(&accept) {}
 
     // What a shown node hands its children: its frame, alpha and tint; and its clip, as
     // `looks` has it drawn.
@@ -52,7 +55,7 @@ class Walk {
     }
 
     void node(const Node& n, Inherited up) {
-        if (!n.shown() || !n.alive()) return;
+        if (accepted_ || !n.shown() || !n.alive()) return;
         auto [self, clip, look] = place(n, up);
         if (self.alpha > FADED_OUT) {
             DrawItem base;
@@ -69,9 +72,13 @@ class Walk {
         children(n, self);
     }
 
-  private:
+    // Whether the walk met a draw it accepts; cleared for the next subtree.
+    bool accepted() const { return accepted_; }
+    void clearAccepted() { accepted_ = false; }
+
     // One pass per order present among the children: no sorting and nothing allocated.
-    void children(const Node& n, Inherited up) {
+    template <class F>
+    static void eachChildInOrder(const Node& n, F&& f) {
         int lo = 0, hi = 0;
         for (auto& child : n.children()) {
             lo = std::min(lo, child->draw_order);
@@ -79,7 +86,19 @@ class Walk {
         }
         for (int order = lo; order <= hi; ++order)
             for (auto& child : n.children())
-                if (child->draw_order == order) node(*child, up);
+                if (child->draw_order == order) f(*child);
+    }
+
+  private:
+    void children(const Node& n, Inherited up) {
+        eachChildInOrder(n, [&](const Node& child) { node(child, up); });
+    }
+
+    void emit(const DrawItem& item) {
+        if (!accept_)
+            out_->push_back(item);
+        else if (!accepted_)
+            accepted_ = (*accept_)(item);
     }
 
     void planeBody(DrawItem base, const Animator& clip, const ClipLook& look) {
@@ -88,7 +107,7 @@ class Walk {
         if (!sprites_.find(look.body_sprite)) return;
         base.sprite = look.body_sprite;
         base.size = sprites_.size(look.body_sprite).value_or(Vec2{});
-        out_.push_back(base);
+        emit(base);
     }
 
     void image(DrawItem item, const Image& img) {
@@ -103,7 +122,7 @@ class Walk {
         item.sprite = img.sprite;
         item.image = &img;
         item.size = n.size;
-        out_.push_back(item);
+        emit(item);
     }
 
     void text(DrawItem item, const Text& t) {
@@ -111,7 +130,7 @@ class Walk {
         item.kind = DrawKind::Text;
         item.text = &t;
         item.size = item.node->size;
-        out_.push_back(item);
+        emit(item);
     }
 
     void effect(DrawItem item, const Animator& clip, const ClipLook& look, bool under) {
@@ -119,13 +138,27 @@ class Walk {
         item.clip = &clip;
         item.look = &look;
         item.under = under;
-        out_.push_back(item);
+        emit(item);
     }
 
     const SpriteCatalog& sprites_;
     const ClipLooks& looks_;
-    std::vector<DrawItem>& out_;
+    std::vector<DrawItem>* out_ = nullptr;
+    const DrawFilter* accept_ = nullptr;
+    bool accepted_ = false;
 };
+
+// What the ancestors of `subtree` hand down to it; false when one of them hides it.
+bool handedDown(const Node& subtree, const Walk& walk, Inherited& up) {
+    std::vector<const Node*> above;
+    for (const Node* n = subtree.parent(); n; n = n->parent()) above.push_back(n);
+    up = {};
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if (!(*it)->shown() || !(*it)->alive()) return false;
+        up = walk.place(**it, up).self;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -148,15 +181,23 @@ void collectDraws(const Node& root, const SpriteCatalog& sprites, const ClipLook
 void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites, const ClipLooks& looks,
                         std::vector<DrawItem>& out) {
     out.clear();
-    std::vector<const Node*> above;
-    for (const Node* n = subtree.parent(); n; n = n->parent()) above.push_back(n);
     Walk walk(sprites, looks, out);
     Inherited up;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        if (!(*it)->shown() || !(*it)->alive()) return;
-        up = walk.place(**it, up).self;
-    }
-    walk.node(subtree, up);
+    if (handedDown(subtree, walk, up)) walk.node(subtree, up);
+}
+
+void findThingsDrawn(const Node& layer, const SpriteCatalog& sprites, const ClipLooks& looks,
+                     const DrawFilter& accept, std::vector<const Node*>& out) {
+    out.clear();
+    Walk walk(sprites, looks, accept);
+    Inherited up;
+    if (!handedDown(layer, walk, up) || !layer.shown() || !layer.alive()) return;
+    Inherited self = walk.place(layer, up).self;
+    Walk::eachChildInOrder(layer, [&](const Node& thing) {
+        walk.clearAccepted();
+        walk.node(thing, self);
+        if (walk.accepted()) out.push_back(&thing);
+    });
 }
 
 EffectFrame effectFrame(const DrawItem& item, const View& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,14 @@ void collectDraws(const Node& root, const SpriteCatalog& sprites, const ClipLook
 // frames, alphas and tints), in the subtree's own draw order.
 void collectDrawsWithin(const Node& subtree, const SpriteCatalog& sprites, const ClipLooks& looks,
                         std::vector<DrawItem>& out);
+
+// Whether a draw is one a caller looks for.
+using DrawFilter = std::function<bool(const DrawItem&)>;
+// The children of `layer` (the things it holds) with a draw that `accept` accepts, each draw as
+// collectDrawsWithin gives it, in the layer's draw order. A thing's walk ends at its first
+// accepted draw, so a caller that asks only whether a thing shows does not pay for the rest.
+void findThingsDrawn(const Node& layer, const SpriteCatalog& sprites, const ClipLooks& looks,
+                     const DrawFilter& accept, std::vector<const Node*>& out);
 
 // An Effect item's frame on a canvas that shows the design screen through `view`.
 EffectFrame effectFrame(const DrawItem& item, const View& view);

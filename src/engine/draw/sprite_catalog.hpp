@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/math.hpp"
+#include "engine/core/path_table.hpp"
 
 // Every sprite by resource path: its file and native size. The headless backend knows the sizes
 // too, so layouts and colliders agree with what the desktop draws.
@@ -27,17 +27,23 @@ class SpriteCatalog {
     const Entry* find(const std::string& path) const;
     // Art with words drawn in has a variant for each other language under "<variant>/<path>".
     // While a variant is set, a path that has one stands for it; "" sets none.
-    void setVariant(std::string variant) { variant_ = std::move(variant); }
+    void setVariant(std::string variant);
     // The catalog path `path` stands for now.
     const std::string& resolve(const std::string& path) const;
     const std::map<std::string, Entry>& all() const { return entries_; }
 
   private:
     using Item = std::map<std::string, Entry>::value_type;
+    // The entry `path` stands for now (its variant's, when it has one).
     const Item* lookUp(std::string_view path) const;
+
+    void noteVariant(const Item& item);
 
     std::map<std::string, Entry> entries_;
     // The same entries hashed by path: every drawn sprite is looked up each frame.
-    std::unordered_map<std::string_view, const Item*> by_path_;
+    PathTable<Item> by_path_;
+    // Each path that has a variant under the variant set, by the path (none while none is set):
+    // so a path stands for its variant without a second key built and looked up each frame.
+    PathTable<Item> shown_as_;
     std::string variant_;
 };
