@@ -42,31 +42,35 @@ void Engine::prepareSounds(const Node& subtree) {
     for (auto& child : subtree.children()) prepareSounds(*child);
 }
 
-void Engine::collectComponents(std::vector<ActiveComponent>& out) {
-    out.clear();
+void Engine::collectComponents(PassLists& out) {
+    for (auto& list : out) list.clear();
     for (Node* n : scene.activeNodes())
-        for (auto& c : n->components()) out.push_back({c.get(), n->handle()});
+        for (auto& c : n->components())
+            for (int pass = 0; pass < Component::PASSES; ++pass)
+                if (!c->idleIn(Component::Pass(pass))) out[pass].push_back({c.get(), n->handle()});
 }
 
 // Components of active nodes, collected first so that spawning and destroying while they run
-// cannot disturb the walk. While the tree is as it was when the list was made, every entry is
-// still active; after a change, a component whose node died or went inactive is skipped.
+// cannot disturb the walk. While the tree is as it was when the lists were made, every entry is
+// still active; after a change, a component whose node died or went inactive is skipped. One
+// found idle in this pass since is skipped too: its tick would do nothing.
 template <class F>
-void Engine::forActiveComponents(F&& f) {
+void Engine::forActiveComponents(Component::Pass pass, F&& f) {
     auto run = [&](const std::vector<ActiveComponent>& list, uint64_t built_at) {
         for (const ActiveComponent& e : list) {
             if (scene.changes() != built_at) {
                 Node* n = e.node.get();
                 if (!n || !n->activeInTree()) continue;
             }
+            if (e.component->idleIn(pass)) continue;
             dispatch([&] { f(*e.component); });
         }
     };
-    // A pass started by an event of another pass gets a list of its own.
+    // A pass started by an event of another pass gets lists of its own.
     if (in_pass_) {
-        std::vector<ActiveComponent> own;
+        PassLists own;
         collectComponents(own);
-        run(own, scene.changes());
+        run(own[pass], scene.changes());
         return;
     }
     if (components_at_ != scene.changes()) {
@@ -74,13 +78,13 @@ void Engine::forActiveComponents(F&& f) {
         components_at_ = scene.changes();
     }
     in_pass_ = true;
-    run(components_, components_at_);
+    run(components_[pass], components_at_);
     in_pass_ = false;
 }
 
 void Engine::fixedStep() {
     ++time.fixed_step_count;
-    forActiveComponents([](Component& c) { c.fixedTick(); });
+    forActiveComponents(Component::FIXED_STEP, [](Component& c) { c.fixedTick(); });
     physics.step(time.fixed_delta);
     scene.flushDestroyed();
 }
@@ -106,7 +110,7 @@ void Engine::frame(double real_seconds) {
         }
     }
 
-    forActiveComponents([](Component& c) { c.frameTick(); });
+    forActiveComponents(Component::FRAME, [](Component& c) { c.frameTick(); });
     scene.flushDestroyed();
 
     float scaled = static_cast<float>(real_seconds) * time.time_scale;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -97,13 +99,15 @@ class Engine {
         Component* component;
         NodeHandle node;
     };
-    void collectComponents(std::vector<ActiveComponent>& out);
+    // For each pass, the components of active nodes less those known to be idle in it.
+    using PassLists = std::array<std::vector<ActiveComponent>, Component::PASSES>;
+    void collectComponents(PassLists& out);
     template <class F>
-    void forActiveComponents(F&& f);
+    void forActiveComponents(Component::Pass pass, F&& f);
 
     // Kept between passes: the tree mostly stays the same from one pass to the next.
-    std::vector<ActiveComponent> components_;
-    uint64_t components_at_ = ~0ull;  // the scene's change count the list was built at
+    PassLists components_;
+    uint64_t components_at_ = ~0ull;  // the scene's change count the lists were built at
     bool in_pass_ = false;
     std::vector<NodeHandle> animated_;
 

@@ -15,12 +15,20 @@ class Component {
 
     // The node became active in the tree (shown itself with every ancestor shown).
     virtual void onEnable() {}
-    virtual void fixedTick() {}
-    virtual void frameTick() {}
+    // Most components never tick: the first run of these marks the component, and the loop
+    // leaves it out of that pass from then on.
+    virtual void fixedTick() { idle_[FIXED_STEP] = true; }
+    virtual void frameTick() { idle_[FRAME] = true; }
     // A trigger contact began between this node's collider and `other`'s.
     virtual void onTrigger(Node& /*other*/) {}
+
+    // The loop's two passes over the components, and whether this one is known to do nothing
+    // in a pass.
+    enum Pass { FIXED_STEP, FRAME, PASSES };
+    bool idleIn(Pass pass) const { return idle_[pass]; }
 
   private:
     friend class Node;
     Node* node_ = nullptr;
+    bool idle_[PASSES] = {};
 };
