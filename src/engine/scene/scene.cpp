@@ -86,16 +86,20 @@ const std::vector<Node*>& Scene::activeNodes() {
 
 std::pair<size_t, size_t> Scene::activeSpan(const Node& n) const {
     size_t begin = size_t(std::find(active_.begin(), active_.end(), &n) - active_.begin());
-    size_t end = begin;
-    auto inside = [&n](const Node* m) {
-        for (; m; m = m->parent_)
-            if (m == &n) return true;
-        return false;
-    };
-    if (begin < active_.size())
-        for (++end; end < active_.size() && inside(active_[end]); ++end) {
-        }
-    return {begin, end};
+    if (begin == active_.size()) return {begin, begin};
+    // The subtree ends where the walk next comes to an active node outside it: the first shown
+    // sibling after the node or after its nearest ancestor that has one. Found in the tree, it
+    // costs a look along a few sibling lists rather than a walk up from every node in between.
+    const Node* next = nullptr;
+    for (const Node* a = &n; a->parent_ && !next; a = a->parent_) {
+        const auto& kids = a->parent_->children_;
+        auto it = std::find_if(kids.begin(), kids.end(), [a](auto& c) { return c.get() == a; });
+        for (++it; it != kids.end() && !next; ++it)
+            if ((*it)->shown_ && (*it)->alive_) next = it->get();
+    }
+    auto end = next ? std::find(active_.begin() + std::ptrdiff_t(begin) + 1, active_.end(), next)
+                    : active_.end();
+    return {begin, size_t(end - active_.begin())};
 }
 
 // A subtree that became active goes in after its parent's active subtree, which is its place
