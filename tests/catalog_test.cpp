@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/tsv.hpp"
 #include "engine/draw/sprite_catalog.hpp"
 #include "engine/scene/animator.hpp"
 
@@ -65,4 +66,39 @@ TEST(Catalogs, EveryPathOfALargeCatalogIsFoundAsItself) {
     }
     for (const char* missing : {"", "enemy/e1_", "enemy/e0_37x", "enemy/e12_12 "})
         EXPECT_EQ(sprites.find(missing), nullptr) << missing;
+}
+
+// Lines and fields as the catalogs' files hold them: Windows line ends, empty fields between
+// tabs, a tab at a line's end, comments, blank lines and a last line without its break; an
+// error names the line counted in the file, blank and comment lines included.
+TEST(Catalogs, CatalogLinesSplitIntoTheirFields) {
+    using Fields = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* text;
+        bool header;
+        Fields fields;
+    };
+    for (const Case& c : {
+             Case{"a\tb\r\nc\td", false, {{"a", "b"}, {"c", "d"}}},
+             Case{"head\ta\nx\t\ty\n", true, {{"x", "", "y"}}},
+             Case{"x\ty\t\n\ty\n", false, {{"x", "y"}, {"", "y"}}},
+             Case{"# note\n\n\r\nlong\tfields\there\nshort\n",
+                  false,
+                  {{"long", "fields", "here"}, {"short"}}},
+         }) {
+        SCOPED_TRACE(c.text);
+        Fields got;
+        EXPECT_EQ(parseTsv(c.text, c.header,
+                           [&got](const std::vector<std::string>& f) {
+                               got.push_back(f);
+                               return std::string();
+                           }),
+                  "");
+        EXPECT_EQ(got, c.fields);
+    }
+    EXPECT_EQ(parseTsv("ok\n# note\n\nbad\tline\n", false,
+                       [](const std::vector<std::string>& f) {
+                           return f[0] == "bad" ? std::string("no good") : std::string();
+                       }),
+              "line 4: no good");
 }

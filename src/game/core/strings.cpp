@@ -24,20 +24,24 @@ const Entry& entry(std::string_view key) {
 
 std::string fill(std::string_view pattern, const std::vector<std::string>& args) {
     std::string out;
+    out.reserve(pattern.size() + 16);
+    size_t from = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         bool slot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
                     pattern[i + 1] >= '0' && pattern[i + 1] <= '9';
-        if (!slot) {
-            out += pattern[i];
-            continue;
-        }
+        if (!slot) continue;
         size_t arg = static_cast<size_t>(pattern[i + 1] - '0');
         if (arg >= args.size())
             throw std::logic_error("the text \"" + std::string(pattern) + "\" needs more values");
-        out += args[arg];
+        out.append(pattern, from, i - from).append(args[arg]);
         i += 2;
+        from = i + 1;
     }
-    return out;
+    return out.append(pattern, from);
+}
+
+std::string fill(const Entry& e, const std::vector<std::string>& args) {
+    return fill(current == Language::En ? e.en : e.zh, args);
 }
 
 }  // namespace
@@ -72,12 +76,13 @@ Language ofLocale(std::string_view locale) {
 }
 
 std::string text(std::string_view key, const std::vector<std::string>& args) {
-    const Entry& e = entry(key);
-    return fill(current == Language::En ? e.en : e.zh, args);
+    return fill(entry(key), args);
 }
 
 std::string metres(int m) {
-    return text("common.metres", {std::to_string(m)});
+    // The flight's distance is written every other step.
+    static const Entry& unit = entry("common.metres");
+    return fill(unit, {std::to_string(m)});
 }
 
 std::string dataKey(TableId table, int row, int col) {
