@@ -83,11 +83,11 @@ void Physics::addEntry(Node& n) {
         e.min = {centre.x - ex, centre.y - ey};
         e.max = {centre.x + ex, centre.y + ey};
     }
-    float inv = 1.f / cell_size;
-    e.x0 = floorToInt(e.min.x * inv);
-    e.x1 = floorToInt(e.max.x * inv);
-    e.y0 = floorToInt(e.min.y * inv);
-    e.y1 = floorToInt(e.max.y * inv);
+    auto [x0, y0, x1, y1] = floorToInt4(e.min.x, e.min.y, e.max.x, e.max.y, 1.f / cell_size);
+    e.x0 = x0;
+    e.y0 = y0;
+    e.x1 = x1;
+    e.y1 = y1;
     colliders_.push_back(e);
 }
 
@@ -209,8 +209,8 @@ void Physics::findWithin(const std::vector<uint32_t>& members, bool check_masks)
             f = {e.x0, e.y0, e.x1, e.y1};
             continue;
         }
-        f = {floorToInt(e.min.x * inv), floorToInt(e.min.y * inv), floorToInt(e.max.x * inv),
-             floorToInt(e.max.y * inv)};
+        auto [x0, y0, x1, y1] = floorToInt4(e.min.x, e.min.y, e.max.x, e.max.y, inv);
+        f = {x0, y0, x1, y1};
         range = {std::min(range.x0, f.x0), std::min(range.y0, f.y0), std::max(range.x1, f.x1),
                  std::max(range.y1, f.y1)};
     }
