@@ -150,13 +150,13 @@ class Walk {
 
 // What the ancestors of `subtree` hand down to it; false when one of them hides it.
 bool handedDown(const Node& subtree, const Walk& walk, Inherited& up) {
-    std::vector<const Node*> above;
-    for (const Node* n = subtree.parent(); n; n = n->parent()) above.push_back(n);
-    up = {};
-    for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        if (!(*it)->shown() || !(*it)->alive()) return false;
-        up = walk.place(**it, up).self;
+    const Node* parent = subtree.parent();
+    if (!parent) {
+        up = {};
+        return true;
     }
+    if (!handedDown(*parent, walk, up) || !parent->shown() || !parent->alive()) return false;
+    up = walk.place(*parent, up).self;
     return true;
 }
 

@@ -16,15 +16,17 @@ void Scene::clear() {
     pending_.clear();
     root_.reset();
     templates_.clear();
+    builders_.clear();
 }
 
 void Scene::registerTemplate(const std::string& path, Builder builder) {
-    templates_[path] = std::move(builder);
+    auto it = templates_.insert_or_assign(path, std::move(builder)).first;
+    builders_.set(it->first, &it->second);
 }
 
 Node* Scene::instantiate(const std::string& path, Node& parent, Vec3 pos, float rot) {
-    auto it = templates_.find(path);
-    if (it == templates_.end()) {
+    const Builder* build = builders_.find(path);
+    if (!build) {
         Engine::get().log.warn("no template '" + path + "'");
         return nullptr;
     }
@@ -34,7 +36,7 @@ Node* Scene::instantiate(const std::string& path, Node& parent, Vec3 pos, float 
     fresh->rot = rot;
     // Build detached so that components see their finished node when they are enabled.
     fresh->shown_ = false;
-    it->second(*fresh);
+    (*build)(*fresh);
     Node& ref = parent.addChild(std::move(fresh));
     ref.setShown(true);
     return &ref;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/path_table.hpp"
 #include "engine/scene/node.hpp"
 
 // The node tree, the handle registry, templates by resource path and deferred destruction.
@@ -92,6 +93,8 @@ class Scene {
     size_t live_ = 0;
     std::unique_ptr<Node> root_;
     std::map<std::string, Builder> templates_;
+    // The same builders hashed by path: a flight instantiates thousands of nodes.
+    PathTable<Builder> builders_;
     std::vector<Node*> pending_;
     std::vector<Node*> parents_;  // of the pending nodes, kept for the next flush
     uint64_t changes_ = 0;
