@@ -559,6 +559,8 @@ FlightResult flyOnce(const PilotConfig& config, const AutopilotOptions& options,
     FlightScenario scenario;
     if (config.profile.empty()) scenario.loadout = config;
     scenario.sound_off = true;
+    // Written before the first boot, the flight needs no second one.
+    if (auto values = scenario.storeValues()) o.preset = *values;
     // The first flight to reach its results is the one flown here (a soak check starts another).
     bool recorded = false;
     FlightRecorder recorder([&](Replay&& replay) {

@@ -24,37 +24,46 @@ bool tapButton(Host& host, const Node* button) {
     return true;
 }
 
-static void save(Host& host, Loadout l) {
-    // The plane's top level is in the tables, known once they have loaded.
-    if (l.level < 0) {
-        runToMenu(host);
-        l.level = App::getPlaneData(l.plane, cells::plane::level_cap) - 1;
-    }
-    Prefs& p = host.engine().prefs;
+std::optional<std::vector<std::pair<std::string, int>>> FlightScenario::storeValues() const {
+    std::vector<std::pair<std::string, int>> values;
+    if (sound_off) values.emplace_back("is_sound", 0);
+    if (!loadout) return values;
+    const Loadout& l = *loadout;
+    if (l.level < 0) return std::nullopt;
     auto key = [](const char* k, int i) { return std::string(k) + std::to_string(i); };
-    p.setInt(key("plane_open", l.plane), 1);
-    p.setInt(key("plane_level", l.plane), l.level);
-    p.setInt("plane_index", l.plane);
+    values.emplace_back(key("plane_open", l.plane), 1);
+    values.emplace_back(key("plane_level", l.plane), l.level);
+    values.emplace_back("plane_index", l.plane);
     // Enough seats for every pilot of the loadout (three are always open).
     int wanted = 0;
     for (int st : l.pilot_stars) wanted += st > 0;
-    for (int i = 3; i < std::min(wanted, App::JSY_NUM); ++i) p.setInt(key("jsy_place_open", i), 1);
+    for (int i = 3; i < std::min(wanted, App::JSY_NUM); ++i)
+        values.emplace_back(key("jsy_place_open", i), 1);
     int seats = std::max(3, wanted), seated = 0;
     for (int i = 0; i < App::JSY_NUM; ++i) {
         int st = std::clamp(l.pilot_stars[i], 0, App::JSY_MAX_STAR);
-        p.setInt(key("jsy_star", i), st);
-        p.setInt(key("jsy_open", i), st > 0);
+        values.emplace_back(key("jsy_star", i), st);
+        values.emplace_back(key("jsy_open", i), st > 0);
         bool fight = st > 0 && seated < seats;
         seated += fight;
-        p.setInt(key("jsy_fight", i), fight);
+        values.emplace_back(key("jsy_fight", i), fight);
     }
-    for (int i = 0; i < App::ITEM_NUM; ++i) p.setInt(key("item_has_num", i), l.items[i]);
+    for (int i = 0; i < App::ITEM_NUM; ++i) values.emplace_back(key("item_has_num", i), l.items[i]);
+    return values;
 }
 
 bool FlightScenario::start(Host& host) const {
-    if (sound_off) host.engine().prefs.setInt("is_sound", 0);
-    if (loadout) save(host, *loadout);
-    if (sound_off || loadout) host.relaunch();
+    FlightScenario known = *this;
+    // The plane's top level is in the tables, known once they have loaded.
+    if (loadout && loadout->level < 0) {
+        runToMenu(host);
+        known.loadout->level = App::getPlaneData(loadout->plane, cells::plane::level_cap) - 1;
+    }
+    auto values = *known.storeValues();
+    if (!values.empty() && values != host.preset()) {
+        for (auto& [key, value] : values) host.engine().prefs.setInt(key, value);
+        host.relaunch();
+    }
     runToMenu(host);
     App* app = App::share();
     if (challenge)

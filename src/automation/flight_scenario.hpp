@@ -2,6 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class Host;
 class Node;
@@ -26,9 +29,14 @@ struct FlightScenario {
     // The day's challenge, from the menu's card, instead of the ready screen's flight.
     bool challenge = false;
 
-    // Sets up the store (and relaunches on it when anything was set), waits for the main menu
-    // and taps into the flight. False when the flight did not start.
+    // Sets up the store (and relaunches on it when anything was set, unless the host's first
+    // launch wrote the very same: HostOptions::preset), waits for the main menu and taps into
+    // the flight. False when the flight did not start.
     bool start(Host& host) const;
+
+    // What the scenario writes into the store, key by key, as the game saves it. A loadout of the
+    // plane's top level (-1) takes the level from the tables: none before they have loaded.
+    std::optional<std::vector<std::pair<std::string, int>>> storeValues() const;
 };
 
 // Runs `n` frames of Host::FRAME.

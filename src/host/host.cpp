@@ -49,6 +49,7 @@ void Host::launch(std::optional<int64_t> clock) {
     // An in-memory store lives in the engine: carry its keys over to the next launch.
     std::map<std::string, Prefs::Value> carried;
     if (engine_ && options_.store == ":memory:") carried = engine_->prefs.all();
+    bool first = !engine_;
     // So does the log: lines not yet taken and the warnings counted belong to the host.
     Log log;
     if (engine_)
@@ -76,6 +77,8 @@ void Host::launch(std::optional<int64_t> clock) {
     engine_->prefs.open(options_.store);  // logs what it had to do itself
     UI_Set::progress_file = progressFileBeside(options_.store);
     if (options_.recorder) options_.recorder->attach(*engine_, options_.seed);
+    if (first)
+        for (auto& [key, value] : options_.preset) engine_->prefs.setInt(key, value);
     for (auto& [key, value] : carried) {
         if (auto* i = std::get_if<long long>(&value))
             engine_->prefs.setInt(key, static_cast<int>(*i));

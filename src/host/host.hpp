@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/loop/engine.hpp"
 
@@ -27,6 +29,9 @@ struct HostOptions {
     // The device's locale ("en-US", "zh_CN.UTF-8"): a store's first run plays in its language.
     // Empty, as for scripts, tests and the autopilot: the game's own default, Chinese.
     std::string locale;
+    // Written into the store at the first launch, before the game boots on it, as a player's
+    // earlier sessions would have left them (a flight's loadout).
+    std::vector<std::pair<std::string, int>> preset;
 };
 
 // The game's own tables.
@@ -70,6 +75,8 @@ class Host {
     LocalAds* localAds() { return local_ads_; }
     // Frames run since the host was made, relaunches included.
     long long frames() const { return frames_; }
+    // What the first launch wrote into the store before the game booted.
+    const std::vector<std::pair<std::string, int>>& preset() const { return options_.preset; }
 
   private:
     // `clock`: the Unix seconds a virtual clock starts at; none: the backends' clock as it is.
