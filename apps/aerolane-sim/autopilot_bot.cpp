@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -337,7 +338,7 @@ class Bot {
     }
 
     // What the field costs or offers a column, reckoned once a look: all that does not depend
-    // on the column is worked out here, so each of the 37 columns only compares and sums.
+    // on the column is worked out here, so each column only compares and sums.
     struct Threat {
         float x, reach, y;    // an enemy over the column when |x - column| <= reach
         float under;          // and right under the guns when |x - column| < under
@@ -399,28 +400,69 @@ class Bot {
         }
     }
 
-    float score(float x) const {
+    // The columns the plane may make for, left to right, as a float stepping by 15 gives them.
+    static constexpr int COLUMNS = 37;
+    static const std::array<float, COLUMNS>& columns() {
+        static const std::array<float, COLUMNS> xs = [] {
+            std::array<float, COLUMNS> out;
+            float x = -270;
+            for (float& c : out) {
+                c = x;
+                x += 15;
+            }
+            return out;
+        }();
+        return xs;
+    }
+
+    // Calls `f` with each column `near` holds for, left to right, trying only the columns
+    // within `reach` of `x` (and a column either side); every one for what lies beyond reckoning.
+    template <class Near, class F>
+    static void eachColumnNear(float x, float reach, Near near, F f) {
+        int lo = 0, hi = COLUMNS - 1;
+        if (std::fabs(x) < 1e6f && std::fabs(reach) < 1e6f) {
+            lo = std::max(lo, int(std::floor((x - std::fabs(reach) + 270) / 15)) - 1);
+            hi = std::min(hi, int(std::ceil((x + std::fabs(reach) + 270) / 15)) + 1);
+        }
+        for (int j = lo; j <= hi; ++j)
+            if (near(j)) f(j);
+    }
+
+    // Every column's score. Each thing adds to the columns it is near, one thing after another
+    // in the order of the field, so each column's sum is made of the same terms in the same
+    // order as when the columns were scored one by one.
+    void scoreColumns(std::array<float, COLUMNS>& s) const {
         const Reckoning& r = reckoning_;
-        float s = -0.01f * std::fabs(x - r.plane_x);
-        // The lowest enemy over this column decides: kill it in time, or be rammed.
-        const Threat* lowest = nullptr;
-        for (auto& e : r.threats) {
-            if (std::fabs(e.x - x) > e.reach) continue;
-            if (!lowest || e.y < lowest->y) lowest = &e;
+        const auto& xs = columns();
+        for (int j = 0; j < COLUMNS; ++j) s[j] = -0.01f * std::fabs(xs[j] - r.plane_x);
+        // The lowest enemy over a column decides: kill it in time, or be rammed.
+        std::array<const Threat*, COLUMNS> lowest{};
+        for (const Threat& e : r.threats)
+            eachColumnNear(
+                e.x, e.reach, [&](int j) { return !(std::fabs(e.x - xs[j]) > e.reach); },
+                [&](int j) {
+                    if (!lowest[j] || e.y < lowest[j]->y) lowest[j] = &e;
+                });
+        for (int j = 0; j < COLUMNS; ++j) {
+            const Threat* e = lowest[j];
+            if (!e) continue;
+            if (e->killable_under && std::fabs(e->x - xs[j]) < e->under)
+                s[j] += 8;
+            else if (e->rams)
+                s[j] -= e->ram_cost;
         }
-        if (lowest) {
-            if (lowest->killable_under && std::fabs(lowest->x - x) < lowest->under)
-                s += 8;
-            else if (lowest->rams)
-                s -= lowest->ram_cost;
-        }
-        for (auto& m : r.rocks_and_warnings)
-            if (std::fabs(m.x - x) < 65 + PLANE_HALF) s -= m.cost;
-        for (auto& b : r.bullets)
-            if (std::fabs(b.x - x) < 55) s -= b.cost;
-        for (auto& it : r.items)
-            if (std::fabs(it.x - x) < 70) s += it.cost;
-        return s;
+        auto subtract = [&](const std::vector<Mark>& marks, float reach) {
+            for (const Mark& m : marks)
+                eachColumnNear(
+                    m.x, reach, [&](int j) { return std::fabs(m.x - xs[j]) < reach; },
+                    [&](int j) { s[j] -= m.cost; });
+        };
+        subtract(r.rocks_and_warnings, 65 + PLANE_HALF);
+        subtract(r.bullets, 55);
+        for (const Mark& it : r.items)
+            eachColumnNear(
+                it.x, 70, [&](int j) { return std::fabs(it.x - xs[j]) < 70; },
+                [&](int j) { s[j] += it.cost; });
     }
 
     void act(UI_Game& g) {
@@ -432,14 +474,14 @@ class Bot {
         look(g);
         float dps = firepower(g);
         reckon(g, dps);
+        std::array<float, COLUMNS> scores;
+        scoreColumns(scores);
         float best_x = g.sp_role->pos.x, best = -1e9f;
-        for (float x = -270; x <= 270; x += 15) {
-            float s = score(x);
-            if (s > best) {
-                best = s;
-                best_x = x;
+        for (int j = 0; j < COLUMNS; ++j)
+            if (scores[j] > best) {
+                best = scores[j];
+                best_x = columns()[j];
             }
-        }
         // The bot has its own dice: drawing from the game's engine would change the game.
         float aim = std::uniform_real_distribution<float>(-AIM_SPREAD, AIM_SPREAD)(hand_);
         pending_.push_back(
