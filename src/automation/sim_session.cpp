@@ -55,6 +55,9 @@ class RecordingAudio : public HeadlessAudio {
         HeadlessAudio::setMix(music, effects);
         if (inner_) inner_->setMix(music, effects);
     }
+    void prepare(const AudioSource& s) override {
+        if (inner_) inner_->prepare(s);
+    }
 
   private:
     std::unique_ptr<AudioBackend> inner_;

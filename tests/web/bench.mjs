@@ -1,7 +1,7 @@
 // The page's figures for docs/performance.md, in headless Chromium on this machine (not a test:
 // nothing here passes or fails): time from navigation to the menu on a first visit and from the
 // worker's cache, computed and as a player waits for it, the game's frame time in a busy flight,
-// and memory after 20 flights.
+// the first pickups' frames of a page's first flight, and memory after 20 flights.
 //
 //   npm run bench        (build/web built, from tests/web)
 import { GAME_DIR, isBuilt, launchBrowser, newPhone, pageUrl, requestOk, startServer, waitForAutomation,
@@ -111,6 +111,28 @@ async function flightFrames(page, frames) {
   }, { n: frames, busy: BUSY });
 }
 
+// The frames of a page's first flight, each timed on the page around the game's frame, and
+// those in which a pickup was taken (the flight's gold went up): a sound decoded on its first
+// play showed as one long frame at the first pickup.
+async function pickupFrames(page, pickups) {
+  return page.evaluate(async (most) => {
+    const gold = async () => JSON.parse(await window.aerolane.request(
+      '{"op":"get","field":"UI_Game.game_get_gold"}')).value;
+    const all = [], taken = [];
+    let had = await gold();
+    for (let i = 0; i < 3600 && taken.length < most; ++i) {
+      const t0 = performance.now();
+      await window.aerolane.request('{"op":"frames","n":1}');
+      const t = performance.now() - t0;
+      all.push(t);
+      const now = await gold();
+      if (now > had) taken.push(t);
+      had = now;
+    }
+    return { all, taken };
+  }, pickups);
+}
+
 const browser = await launchBrowser();
 const server = await startServer(GAME_DIR);
 try {
@@ -143,6 +165,20 @@ try {
   console.log(`busy flight, 900 frames: median ${frames.median.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms;`,
     `at the end: dead_state ${state.UI_Game.dead_state}, live nodes by tag ${JSON.stringify(state.counts)}`);
   await run(page, LEAVE);
+
+  {
+    const { context: fresh, page: flier } = await newPhone(browser);
+    await flier.goto(url);
+    await waitForAutomation(flier);
+    await requestOk(flier, { op: 'seconds', s: 1.1 });
+    await run(flier, FLIGHT);
+    const { all, taken } = await pickupFrames(flier, 8);
+    const later = spread(taken.slice(1));
+    console.log(`first flight of a page: the first pickup's frame ${taken[0]?.toFixed(2)} ms, the next`,
+      `${taken.length - 1} pickups' median ${later.median?.toFixed(2)} ms, max ${Math.max(...taken.slice(1)).toFixed(2)} ms;`,
+      `every frame: median ${spread(all).median.toFixed(2)} ms, p99 ${spread(all).p99.toFixed(2)} ms (${all.length} frames)`);
+    await fresh.close();
+  }
 
   const memory = async () => page.evaluate(() => ({
     wasm: Module.HEAP8.length, js: performance.memory.usedJSHeapSize,
