@@ -11,13 +11,18 @@ The folder mirrors the page's virtual file system:
                               the font subset, where the game looks for its font when no
                               fontconfig answers (the page has none)
 
-With --later LATER what only flights show or play goes to LATER instead: the enemies' sprites
+With --later LATER what the menu never shows goes to LATER instead: the enemies' sprites
 (assets/sprites/png/enemy/), the map the flights scroll over (assets/sprites/png/map/), the
-flights' effects (assets/sprites/png/fx/), the pilots' portraits (assets/sprites/png/jsy/jsyN.png)
-and the flights' music (game0.ogg ... game6.ogg). It is a second package, which the page loads behind
-the menu.
+flights' effects (assets/sprites/png/fx/), the pilots' portraits (assets/sprites/png/jsy/jsyN.png),
+the large pictures of the planes but the first (plane/role_bigN_0.png), the planes' name plates
+and the results' title in both languages, and the flights' music (game0.ogg ... game6.ogg). It
+is a second package, which the page loads behind the menu.
 
-    stage-assets.py [--out DIR] [--later LATER]   # default build/web-stage; both emptied first
+With --language LANG=DIR (zh and en) the other sprites with words drawn in (the loading cover,
+the logo) go to DIR, one folder for each language: the page loads the player's language before the menu and the other's behind it.
+
+    stage-assets.py [--out DIR] [--later LATER] [--language LANG=DIR]...
+                                     # default build/web-stage; every folder emptied first
 
 DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
 staged bytes do: the link step depends on it, so unchanged assets cost no relink.
@@ -87,24 +92,41 @@ def catalog_files(catalog):
 
 # The video a reward plays draws the flights' art too, each piece once it is in.
 FLIGHT_ART = ("png/enemy/", "png/map/", "png/fx/")
-# Only the pilots' screen shows the pilots' portraits; the menu opens it once they are in.
-PILOT_PORTRAIT = re.compile(r"png/jsy/jsy\d+\.png")
+# Shown only by screens that open once the package is in: the pilots' portraits (the pilots'
+# screen), the large pictures of the planes but a new player's first (the hangar, the records,
+# the challenge card), and in both languages the planes' name plates (the hangar) and the
+# results' title (after a flight).
+LATER_ART = re.compile(r"png/(en/)?(jsy/jsy\d+|plane/role_big[1-9]_0|plane/ui_role_info\d+_0"
+                       r"|ui/result_title)\.png")
 
 
 def is_later_art(name):
-    return name.startswith(FLIGHT_ART) or PILOT_PORTRAIT.fullmatch(name) is not None
+    return name.startswith(FLIGHT_ART) or LATER_ART.fullmatch(name) is not None
+
+
+# Sprites with words drawn in come in both languages: the English one under png/en/, the
+# Chinese one at the same path without it.
+ENGLISH = "png/en/"
+
+
+def language_of(name, names):
+    """"en" or "zh" for a sprite with words drawn in, None for one that has no words."""
+    if name.startswith(ENGLISH):
+        return "en"
+    return "zh" if ENGLISH + name.removeprefix("png/") in names else None
 
 
 def is_flight_music(sound):
     return re.fullmatch(r"game\d+\.ogg", sound.name) is not None
 
 
-def stage(out, later):
-    for folder in (out, later):
+def stage(out, later, languages):
+    for folder in (out, later, *languages.values()):
         if folder and folder.exists():
             shutil.rmtree(folder)
-    if later:
-        later.mkdir(parents=True)
+    for folder in (later, *languages.values()):
+        if folder:
+            folder.mkdir(parents=True)
     target = out / "assets"
     for table in sorted((ASSETS / "data").glob("*.csv")):
         copy(table, target / "data" / table.name)
@@ -115,10 +137,16 @@ def stage(out, later):
         copy(sound, into / "audio" / sound.name)
     sprites = ASSETS / "sprites"
     copy(sprites / "catalog.tsv", target / "sprites" / "catalog.tsv")
-    for name in catalog_files(sprites / "catalog.tsv"):
+    names = catalog_files(sprites / "catalog.tsv")
+    known = set(names)
+    for name in names:
         if not (sprites / name).is_file():
             sys.exit(f"{sprites / 'catalog.tsv'} names {name}, which does not exist")
-        into = later / "assets" if later and is_later_art(name) else target
+        language = languages.get(language_of(name, known))
+        if later and is_later_art(name):
+            into = later / "assets"
+        else:
+            into = language / "assets" if language else target
         copy_png_packed(sprites / name, into / "sprites" / name)
     subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
                     "--out", str(out / FONT_PATH)], check=True)
@@ -138,11 +166,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=REPO / "build" / "web-stage")
     parser.add_argument("--later", type=Path, help="the folder of the package loaded later")
+    parser.add_argument("--language", action="append", default=[], metavar="LANG=DIR",
+                        help="the folder of one language's sprites with words (zh, en)")
     args = parser.parse_args()
     out = args.out.resolve()
     later = args.later.resolve() if args.later else None
-    stage(out, later)
-    for folder in (out, later):
+    languages = {}
+    for given in args.language:
+        language, _, folder = given.partition("=")
+        if language not in ("zh", "en") or not folder:
+            parser.error(f"--language {given}: expected zh=DIR or en=DIR")
+        languages[language] = Path(folder).resolve()
+    stage(out, later, languages)
+    for folder in (out, later, *languages.values()):
         if folder:
             files = write_contents(folder)
             print(f"{folder}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")
