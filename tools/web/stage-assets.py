@@ -24,7 +24,8 @@ the logo) go to DIR, one folder for each language: the page loads the player's l
     stage-assets.py [--out DIR] [--later LATER] [--language LANG=DIR]...
                                      # default build/web-stage; every folder emptied first
 
-DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
+Each PNG is copied at its smallest (png_pack.py), the packed copies kept in DIR.png-cache for
+the next run. DIR.contents (next to DIR) lists each staged file with its hash and changes only when the
 staged bytes do: the link step depends on it, so unchanged assets cost no relink.
 """
 
@@ -32,15 +33,16 @@ import argparse
 import hashlib
 import re
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
+
+import png_pack
 
 REPO = Path(__file__).resolve().parents[2]
 ASSETS = REPO / "assets"
 FONT_PATH = Path("usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
+PACKER = Path(png_pack.__file__).read_bytes()
 
 
 def copy(src, dst):
@@ -48,32 +50,16 @@ def copy(src, dst):
     shutil.copyfile(src, dst)  # bytes only: the tables' line ends must survive
 
 
-def copy_png_packed(src, dst):
-    """Copies a PNG with its pixel data deflated at zlib's best level: the same image, about
-    4% smaller than the sprite renderer writes it."""
+def copy_png_packed(src, dst, cache):
+    """Copies a PNG at its smallest (png_pack.py: the same pixels, a fifth smaller for some),
+    kept in `cache` by the hash of its bytes and of the packer, as packing takes a while."""
     data = src.read_bytes()
-    chunks, pixels, pos = [], b"", 8
-    while pos < len(data):
-        (length,) = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IDAT":
-            if not pixels:
-                chunks.append((b"IDAT", None))
-            pixels += body
-        else:
-            chunks.append((kind, body))
-    packed = zlib.compress(zlib.decompress(pixels), 9)
-    if len(packed) >= len(pixels):
-        copy(src, dst)
-        return
-    out = bytearray(data[:8])
-    for kind, body in chunks:
-        body = packed if body is None else body
-        out += struct.pack(">I", len(body)) + kind + body
-        out += struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    dst.parent.mkdir(parents=True, exist_ok=True)
-    dst.write_bytes(out)
+    key = hashlib.sha256(PACKER + data).hexdigest()
+    kept = cache / f"{key}.png"
+    if not kept.is_file():
+        cache.mkdir(parents=True, exist_ok=True)
+        kept.write_bytes(png_pack.pack(data))
+    copy(kept, dst)
 
 
 def catalog_files(catalog):
@@ -120,7 +106,7 @@ def is_flight_music(sound):
     return re.fullmatch(r"game\d+\.ogg", sound.name) is not None
 
 
-def stage(out, later, languages):
+def stage(out, later, languages, cache):
     for folder in (out, later, *languages.values()):
         if folder and folder.exists():
             shutil.rmtree(folder)
@@ -147,7 +133,7 @@ def stage(out, later, languages):
             into = later / "assets"
         else:
             into = language / "assets" if language else target
-        copy_png_packed(sprites / name, into / "sprites" / name)
+        copy_png_packed(sprites / name, into / "sprites" / name, cache)
     subprocess.run([sys.executable, str(Path(__file__).with_name("subset-font.py")),
                     "--out", str(out / FONT_PATH)], check=True)
 
@@ -177,7 +163,7 @@ def main():
         if language not in ("zh", "en") or not folder:
             parser.error(f"--language {given}: expected zh=DIR or en=DIR")
         languages[language] = Path(folder).resolve()
-    stage(out, later, languages)
+    stage(out, later, languages, out.with_name(out.name + ".png-cache"))
     for folder in (out, later, *languages.values()):
         if folder:
             files = write_contents(folder)
