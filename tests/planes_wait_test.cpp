@@ -5,8 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/shop/ui_ready.hpp"
-#include "game_fixture.hpp"
+#include "art_arriving_fixture.hpp"
 
 // In the browser the large pictures of the planes a new player has not flown arrive behind the
 // menu with the flights' art: the screens that show them, asked for sooner, wait with a line on
@@ -27,22 +26,12 @@ void PrintTo(const Entry& e, std::ostream* os) {
     *os << e.what;
 }
 
-class PlanesWaitTest : public GameTest, public ::testing::WithParamInterface<Entry> {
+class PlanesWaitTest : public ArtArrivingTest, public ::testing::WithParamInterface<Entry> {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        UI_Ready::art_arriving = [this] { return share; };
-        seconds(1.1);
-    }
-    void TearDown() override {
-        UI_Ready::art_arriving = nullptr;
-        GameTest::TearDown();
-    }
     bool isShown(const std::string& screen) {
-        nlohmann::json shown = sim({{"op", "state"}})["shown"];
+        nlohmann::json shown = shownScreens();
         return std::find(shown.begin(), shown.end(), screen) != shown.end();
     }
-    std::optional<int> share = 40;
 };
 
 TEST_P(PlanesWaitTest, TheScreenWaitsWithALineAndOpensOnceThePicturesAreIn) {
