@@ -1,11 +1,13 @@
 // Downloads the game once: the runtime, the wasm (compiled while it arrives), the data package
 // and the sprites with words drawn in of the page's language, with one bar counting the bytes on
-// the wire; then, behind the menu, the other language's words and the package of what the menu
-// never shows (the flights' enemies, map, effects and music, the pilots' portraits): the ready
-// screen waits for it if a flight is asked for sooner, the menu if the pilots' screen is, and
-// the game plays the music once it is in. A switch to the other language before its words are
-// in brings the bar back over the game, which holds still until they are. With ?automation=1
-// every package comes before main(), so scripted runs never wait.
+// the wire; then, behind the menu, the menu's music (played once it is in, if the game wants it),
+// the other language's words and the package of what the menu never shows (the flights'
+// enemies, map, effects and music, the pilots' portraits, the other planes' pictures): the ready
+// screen waits for it if a flight is asked for sooner, the menu if the hangar, the pilots' screen
+// or the challenge card is, and the game plays the flights' music once it is in. A switch to the
+// other language before its words are in brings the bar back over the game, which holds still
+// until they are. With ?automation=1 every package comes before main(), so scripted runs never
+// wait.
 //
 // On a first visit every file fetched goes straight into this build's cache as it arrives, so
 // the service worker, registered once the downloads are done, finds them there instead of
@@ -22,9 +24,11 @@
   const spoken = texts.language;
   const unspoken = spoken === 'zh' ? 'en' : 'zh';
   const FIRST = ['aerolane.js', 'aerolane.wasm', 'aerolane.data'].concat(WORDS[spoken]);
+  // The menu's music, first behind the menu.
+  const MUSIC = ['aerolane-music.js', 'aerolane-music.data'];
   // What a flight waits for; the game hears how far it has come.
   const LATER = ['aerolane-later.js', 'aerolane-later.data'];
-  const ALL = FIRST.concat(WORDS[unspoken], LATER);
+  const ALL = FIRST.concat(MUSIC, WORDS[unspoken], LATER);
   // What main() waits for; the bar counts these (and a language's words the game waits for).
   let counting = automation ? ALL : FIRST;
   // The page's own files, already fetched by the browser as the page loaded: copied from its
@@ -189,8 +193,8 @@
   const running = new Promise(function (resolve) {
     Module.postRun = (Module.postRun || []).concat(function () { resolve(); });
   });
-  const before = Promise.all([WORDS[spoken][0]].concat(automation ? [WORDS[unspoken][0], LATER[0]] : [])
-    .map(unpack));
+  const before = Promise.all([WORDS[spoken][0]]
+    .concat(automation ? [MUSIC[0], WORDS[unspoken][0], LATER[0]] : []).map(unpack));
   // The game already plays meanwhile: a lost connection costs it no more than a retry.
   const RETRY_MS = 5000;
   function unpackBehind(scriptName) {
@@ -201,9 +205,12 @@
       });
     });
   }
-  // The other language's words first: a switch to it waits for them alone.
+  // The menu's music first, then the other language's words: a switch to it waits for them alone.
   const later = automation ? before : running.then(function () {
     tellLater(0);
+    return unpackBehind(MUSIC[0]);
+  }).then(function () {
+    Module.ccall('aerolane_music_in', null, [], []);
     return unpackBehind(WORDS[unspoken][0]);
   }).then(function () {
     return unpackBehind(LATER[0]);

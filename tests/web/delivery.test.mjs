@@ -14,8 +14,8 @@ import {
 const skip = isBuilt(GAME_DIR) ? false
   : 'build/web/aerolane.js does not exist: build the game\'s browser page first';
 const DOWNLOADS = ['/aerolane.js', '/aerolane.wasm', '/aerolane.data', '/aerolane-later.js',
-  '/aerolane-later.data', '/aerolane-zh.js', '/aerolane-zh.data', '/aerolane-en.js',
-  '/aerolane-en.data'];
+  '/aerolane-later.data', '/aerolane-music.js', '/aerolane-music.data', '/aerolane-zh.js',
+  '/aerolane-zh.data', '/aerolane-en.js', '/aerolane-en.data'];
 // Where the menu's language button is on the design screen (origin top left).
 const LANGUAGE_BUTTON = { x: 582, y: 158 };
 

@@ -18,10 +18,13 @@ the large pictures of the planes but the first (plane/role_bigN_0.png), the plan
 and the results' title in both languages, and the flights' music (game0.ogg ... game6.ogg). It
 is a second package, which the page loads behind the menu.
 
+With --music DIR the menu's music (menu.ogg) goes to DIR: a package of its own, which the page
+loads first behind the menu.
+
 With --language LANG=DIR (zh and en) the other sprites with words drawn in (the loading cover,
 the logo) go to DIR, one folder for each language: the page loads the player's language before the menu and the other's behind it.
 
-    stage-assets.py [--out DIR] [--later LATER] [--language LANG=DIR]...
+    stage-assets.py [--out DIR] [--later LATER] [--music DIR] [--language LANG=DIR]...
                                      # default build/web-stage; every folder emptied first
 
 Each PNG is copied at its smallest (png_pack.py), the packed copies kept in DIR.png-cache for
@@ -106,11 +109,11 @@ def is_flight_music(sound):
     return re.fullmatch(r"game\d+\.ogg", sound.name) is not None
 
 
-def stage(out, later, languages, cache):
-    for folder in (out, later, *languages.values()):
+def stage(out, later, music, languages, cache):
+    for folder in (out, later, music, *languages.values()):
         if folder and folder.exists():
             shutil.rmtree(folder)
-    for folder in (later, *languages.values()):
+    for folder in (later, music, *languages.values()):
         if folder:
             folder.mkdir(parents=True)
     target = out / "assets"
@@ -120,6 +123,8 @@ def stage(out, later, languages, cache):
         copy(clip_file, target / "anim" / clip_file.name)
     for sound in sorted((ASSETS / "audio").glob("*.ogg")):
         into = later / "assets" if later and is_flight_music(sound) else target
+        if music and sound.name == "menu.ogg":
+            into = music / "assets"
         copy(sound, into / "audio" / sound.name)
     sprites = ASSETS / "sprites"
     copy(sprites / "catalog.tsv", target / "sprites" / "catalog.tsv")
@@ -152,19 +157,21 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=Path, default=REPO / "build" / "web-stage")
     parser.add_argument("--later", type=Path, help="the folder of the package loaded later")
+    parser.add_argument("--music", type=Path, help="the folder of the menu's music")
     parser.add_argument("--language", action="append", default=[], metavar="LANG=DIR",
                         help="the folder of one language's sprites with words (zh, en)")
     args = parser.parse_args()
     out = args.out.resolve()
     later = args.later.resolve() if args.later else None
+    music = args.music.resolve() if args.music else None
     languages = {}
     for given in args.language:
         language, _, folder = given.partition("=")
         if language not in ("zh", "en") or not folder:
             parser.error(f"--language {given}: expected zh=DIR or en=DIR")
         languages[language] = Path(folder).resolve()
-    stage(out, later, languages, out.with_name(out.name + ".png-cache"))
-    for folder in (out, later, *languages.values()):
+    stage(out, later, music, languages, out.with_name(out.name + ".png-cache"))
+    for folder in (out, later, music, *languages.values()):
         if folder:
             files = write_contents(folder)
             print(f"{folder}: {len(files)} files, {sum(p.stat().st_size for p in files)} bytes")

@@ -16,7 +16,8 @@ function(aerolane_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
   # What the menu never needs (the flights' enemies, map, effects and music, the pilots'
-  # portraits): a second package, loaded behind the menu.
+  # portraits, the other planes' pictures): a second package, loaded behind the menu; and the
+  # menu's music, a package of its own loaded first behind it.
   set(later "${CMAKE_CURRENT_BINARY_DIR}/web-stage-later")
   # The sprites with words drawn in: a package for each language, the player's loaded before
   # the menu and the other's behind it.
@@ -30,8 +31,9 @@ function(aerolane_web_page target)
   if(NOT TARGET aerolane_web_stage)
     add_custom_target(aerolane_web_stage
       COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/stage-assets.py" --out "${stage}"
-              --later "${later}" ${language_args}
-      BYPRODUCTS "${stage}.contents" "${later}.contents" ${language_contents}
+              --later "${later}" --music "${CMAKE_CURRENT_BINARY_DIR}/web-stage-music" ${language_args}
+      BYPRODUCTS "${stage}.contents" "${later}.contents"
+                 "${CMAKE_CURRENT_BINARY_DIR}/web-stage-music.contents" ${language_contents}
       COMMENT "Staging the page's assets"
       VERBATIM)
   endif()
@@ -73,7 +75,7 @@ function(aerolane_web_page target)
   file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
   # The packages the page loads beside the program's own, each a data file and the script that
   # unpacks it.
-  set(packages later ${languages})
+  set(packages later music ${languages})
   set(package_files)
   set(downloads aerolane.js aerolane.wasm aerolane.data)
   foreach(package IN LISTS packages)
