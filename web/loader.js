@@ -36,6 +36,7 @@
   // Its scripts are written into index.html by the build.
   const PAGE = ['index.html', 'manifest.webmanifest', 'icons/icon-192.png'];
 
+  const loading = document.getElementById('loading');
   const bar = document.getElementById('loading-bar');
   const fill = document.getElementById('loading-fill');
   const sizeText = document.getElementById('loading-size');
@@ -210,7 +211,7 @@
     tellLater(0);
     return unpackBehind(MUSIC[0]);
   }).then(function () {
-    Module.ccall('aerolane_music_in', null, [], []);
+    if (Module._aerolane_music_in) Module.ccall('aerolane_music_in', null, [], []);
     return unpackBehind(WORDS[unspoken][0]);
   }).then(function () {
     return unpackBehind(LATER[0]);
