@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "game/shop/ui_ready.hpp"
-#include "game_fixture.hpp"
+#include "art_arriving_fixture.hpp"
 
 // In the browser the pilots' portraits arrive behind the menu with the flights' art: the
 // pilots' button pressed sooner leaves a line on the menu saying how far they have come, and
 // the pilots' screen opens by itself once they are in.
-class PilotsWaitTest : public GameTest {
+class PilotsWaitTest : public ArtArrivingTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        UI_Ready::art_arriving = [this] { return share; };
-        seconds(1.1);
-    }
-    void TearDown() override {
-        UI_Ready::art_arriving = nullptr;
-        GameTest::TearDown();
-    }
-    nlohmann::json shownScreens() { return sim({{"op", "state"}})["shown"]; }
     nlohmann::json line() { return node("App.ui_menu/txt_arriving"); }
-    std::optional<int> share = 30;
 };
 
 TEST_F(PilotsWaitTest, ThePilotsScreenWaitsWithALineAndOpensOnceThePortraitsAreIn) {
@@ -29,7 +15,7 @@ TEST_F(PilotsWaitTest, ThePilotsScreenWaitsWithALineAndOpensOnceThePortraitsAreI
     seconds(0.2);
     EXPECT_EQ(shownScreens(), nlohmann::json::array({"ui_menu"}));
     EXPECT_TRUE(line()["visible"].get<bool>());
-    EXPECT_NE(line()["text"].get<std::string>().find("30%"), std::string::npos) << line();
+    EXPECT_NE(line()["text"].get<std::string>().find("40%"), std::string::npos) << line();
     share = 70;
     seconds(0.2);
     EXPECT_NE(line()["text"].get<std::string>().find("70%"), std::string::npos) << line();

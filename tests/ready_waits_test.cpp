@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "game/shop/ui_ready.hpp"
-#include "game_fixture.hpp"
+#include "art_arriving_fixture.hpp"
 
 // In the browser the flights' art arrives behind the menu: a flight asked for sooner waits on
 // the ready screen with a line saying how far the art has come, and starts the moment it is in.
-class ReadyWaitsTest : public GameTest {
+class ReadyWaitsTest : public ArtArrivingTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        UI_Ready::art_arriving = [this] { return share; };
-        seconds(1.1);
+        ArtArrivingTest::SetUp();
         call("UI_Menu.btnPress", {10});
     }
-    void TearDown() override {
-        UI_Ready::art_arriving = nullptr;
-        GameTest::TearDown();
-    }
-    nlohmann::json shownScreens() { return sim({{"op", "state"}})["shown"]; }
     nlohmann::json line() { return node("App.ui_ready/txt_arriving"); }
-    std::optional<int> share = 40;
 };
 
 TEST_F(ReadyWaitsTest, AFlightWaitsForItsArtWithALineAndStartsOnceItIsIn) {

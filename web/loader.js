@@ -1,9 +1,13 @@
-// Downloads the game once: the runtime, the wasm (compiled while it arrives) and the data
-// package, with one bar counting the bytes on the wire; then, behind the menu, the package of
-// what the menu never shows (the flights' enemies, map, effects and music, the pilots'
-// portraits): the ready screen waits for it if a flight is asked for sooner, the menu if the
-// pilots' screen is, and the game plays the music once it is in. With
-// ?automation=1 both packages come before main(), so scripted runs never wait.
+// Downloads the game once: the runtime, the wasm (compiled while it arrives), the data package
+// and the sprites with words drawn in of the page's language, with one bar counting the bytes on
+// the wire; then, behind the menu, the menu's music (played once it is in, if the game wants it),
+// the other language's words and the package of what the menu never shows (the flights'
+// enemies, map, effects and music, the pilots' portraits, the other planes' pictures): the ready
+// screen waits for it if a flight is asked for sooner, the menu if the hangar, the pilots' screen
+// or the challenge card is, and the game plays the flights' music once it is in. A switch to the
+// other language before its words are in brings the bar back over the game, which holds still
+// until they are. With ?automation=1 every package comes before main(), so scripted runs never
+// wait.
 //
 // On a first visit every file fetched goes straight into this build's cache as it arrives, so
 // the service worker, registered once the downloads are done, finds them there instead of
@@ -15,15 +19,24 @@
   const texts = window.aerolaneTexts;
   const CACHE = 'aerolane-' + build.version;
   const automation = new URLSearchParams(location.search).get('automation') === '1';
-  const FIRST = ['aerolane.js', 'aerolane.wasm', 'aerolane.data'];
+  // Each language's sprites with words drawn in: its package's script and data.
+  const WORDS = { zh: ['aerolane-zh.js', 'aerolane-zh.data'], en: ['aerolane-en.js', 'aerolane-en.data'] };
+  const spoken = texts.language;
+  const unspoken = spoken === 'zh' ? 'en' : 'zh';
+  const FIRST = ['aerolane.js', 'aerolane.wasm', 'aerolane.data'].concat(WORDS[spoken]);
+  // The menu's music, first behind the menu.
+  const MUSIC = ['aerolane-music.js', 'aerolane-music.data'];
+  // What a flight waits for; the game hears how far it has come.
   const LATER = ['aerolane-later.js', 'aerolane-later.data'];
-  // What main() waits for; the bar counts these.
-  const BAR = automation ? FIRST.concat(LATER) : FIRST;
+  const ALL = FIRST.concat(MUSIC, WORDS[unspoken], LATER);
+  // What main() waits for; the bar counts these (and a language's words the game waits for).
+  let counting = automation ? ALL : FIRST;
   // The page's own files, already fetched by the browser as the page loaded: copied from its
   // HTTP cache into this build's cache, so the worker's install fetches none of them again.
   // Its scripts are written into index.html by the build.
   const PAGE = ['index.html', 'manifest.webmanifest', 'icons/icon-192.png'];
 
+  const loading = document.getElementById('loading');
   const bar = document.getElementById('loading-bar');
   const fill = document.getElementById('loading-fill');
   const sizeText = document.getElementById('loading-size');
@@ -35,7 +48,7 @@
   // gzip.
   const guess = window.isSecureContext ? 'br' : 'gz';
   const files = {};
-  for (const name of FIRST.concat(LATER)) {
+  for (const name of ALL) {
     const sizes = build.files[name] || { size: 0 };
     files[name] = { sizes: sizes, wire: sizes[guess] || sizes.size, decoded: 0 };
   }
@@ -58,7 +71,7 @@
   let downloading = true;
   function showBytes() {
     if (!downloading) return;
-    const [done, wire] = progressOf(BAR);
+    const [done, wire] = progressOf(counting);
     const percent = Math.floor(wire ? (done / wire) * 100 : 0);
     fill.style.width = percent + '%';
     bar.setAttribute('aria-valuenow', String(percent));
@@ -138,11 +151,15 @@
     }
     return bodies[name];
   }
-  for (const name of BAR) if (name !== 'aerolane.wasm') body(name);
+  for (const name of counting) if (name !== 'aerolane.wasm') body(name);
   // A package's loader script, with its data at hand; resolves once it has run (its files in).
+  // Run once: asked for again while it comes, the same promise answers.
+  const unpacked = {};
+  const arrived = {};
   function unpack(scriptName) {
+    if (unpacked[scriptName]) return unpacked[scriptName];
     const dataName = scriptName.replace(/\.js$/, '.data');
-    return Promise.all([body(scriptName), body(dataName)]).then(function (got) {
+    unpacked[scriptName] = Promise.all([body(scriptName), body(dataName)]).then(function (got) {
       packages[dataName] = got[1];
       return new Promise(function (resolve, reject) {
         const tag = document.createElement('script');
@@ -151,7 +168,11 @@
         tag.src = URL.createObjectURL(got[0]);
         document.body.appendChild(tag);
       });
+    }).then(function () { arrived[scriptName] = true; }, function (error) {
+      delete unpacked[scriptName];  // asked for again next time
+      throw error;
     });
+    return unpacked[scriptName];
   }
 
   // Compiled on the browser's background threads while the bytes arrive.
@@ -173,19 +194,55 @@
   const running = new Promise(function (resolve) {
     Module.postRun = (Module.postRun || []).concat(function () { resolve(); });
   });
-  const before = automation ? unpack('aerolane-later.js') : Promise.resolve();
+  const before = Promise.all([WORDS[spoken][0]]
+    .concat(automation ? [MUSIC[0], WORDS[unspoken][0], LATER[0]] : []).map(unpack));
   // The game already plays meanwhile: a lost connection costs it no more than a retry.
   const RETRY_MS = 5000;
-  function unpackLater() {
-    return unpack('aerolane-later.js').catch(function (error) {
-      console.error('[loader] the flights\' art did not arrive, asking again:', error);
-      return new Promise(function (resolve) { setTimeout(resolve, RETRY_MS); }).then(unpackLater);
+  function unpackBehind(scriptName) {
+    return unpack(scriptName).catch(function (error) {
+      console.error('[loader] ' + scriptName + ' did not arrive, asking again:', error);
+      return new Promise(function (resolve) { setTimeout(resolve, RETRY_MS); }).then(function () {
+        return unpackBehind(scriptName);
+      });
     });
   }
+  // The menu's music first, then the other language's words: a switch to it waits for them alone.
   const later = automation ? before : running.then(function () {
     tellLater(0);
-    return unpackLater();
+    return unpackBehind(MUSIC[0]);
+  }).then(function () {
+    if (Module._aerolane_music_in) Module.ccall('aerolane_music_in', null, [], []);
+    return unpackBehind(WORDS[unspoken][0]);
+  }).then(function () {
+    return unpackBehind(LATER[0]);
   }).then(function () { tellLater(-1); });
+
+  // The game speaks a language whose words are not in yet: the bar, for them, covers the game,
+  // which holds still until they are.
+  let awaited = null;
+  function awaitWords(code) {
+    const script = WORDS[code] && WORDS[code][0];
+    if (!script || arrived[script] || awaited) return;
+    awaited = code;
+    counting = WORDS[code];
+    downloading = true;
+    loading.hidden = false;
+    stateText.dataset.text = 'loading';
+    stateText.textContent = texts.text('loading');
+    showBytes();
+    Module.aerolaneHold('words', true);
+    unpackBehind(script).then(function () {
+      downloading = false;
+      awaited = null;
+      loading.hidden = true;
+      Module.aerolaneHold('words', false);
+    });
+  }
+  const speak = Module.aerolaneLanguage;
+  Module.aerolaneLanguage = function (code) {
+    speak(code);
+    awaitWords(code);
+  };
 
   before.then(function () { return unpack('aerolane.js'); }).then(function () {
     return wasm;

@@ -93,11 +93,20 @@
 
   // A phone held sideways shows the picture a hand's width wide: it asks to be turned, and the
   // game holds still meanwhile (a flight pauses). Tablets and desktops play as they are.
+  // The game holds still as long as any reason stands: a sideways phone, or the art of its
+  // language still on its way under the loading bar (loader.js).
+  const holds = new Set();
+  function hold(reason, on) {
+    if (on) holds.add(reason);
+    else holds.delete(reason);
+    if (window.Module && Module._aerolane_hold) {
+      Module.ccall('aerolane_hold', null, ['number'], [holds.size ? 1 : 0]);
+    }
+  }
   const sideways = matchMedia('(orientation: landscape) and (max-height: 500px) and (pointer: coarse)');
   function holdForTurn() {
-    const hold = sideways.matches;
-    turn.hidden = !hold;
-    if (window.Module && Module._aerolane_hold) Module.ccall('aerolane_hold', null, ['number'], [hold ? 1 : 0]);
+    turn.hidden = !sideways.matches;
+    hold('turn', sideways.matches);
   }
   sideways.addEventListener('change', holdForTurn);
   holdForTurn();
@@ -403,6 +412,8 @@
     aerolanePickReplay: pickReplay,
     // Called by the C++ side when the game's language is set or changes.
     aerolaneLanguage: function (code) { texts.set(code); },
+    // Holds the game still for `reason` (on) or lets that reason go (off).
+    aerolaneHold: hold,
     // Resolves once every save asked for so far has reached IndexedDB.
     aerolaneSaved: function () { return saving; },
   };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/audio.hpp"
 #include "frontend/flight_controls.hpp"
 #include "frontend/sdl_app.hpp"
 #include "game/core/app.hpp"
@@ -69,6 +70,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_later_progress(int percent) {
     }
     game.art_arriving.reset();
     game.app->setArtArriving(false);
+}
+
+// The menu's music, which the page loads behind the menu (web/loader.js), is in: it starts now
+// if the game has asked for it meanwhile.
+extern "C" EMSCRIPTEN_KEEPALIVE void aerolane_music_in() {
+    if (!game.app) return;
+    AudioSource* music = App::share()->as_menu;
+    if (music && music->playing) music->play();
 }
 
 // A touch beside the canvas (web/shell.js): 0 down, 1 move, 2 up, at fractions of the canvas.

@@ -14,7 +14,8 @@ import {
 const skip = isBuilt(GAME_DIR) ? false
   : 'build/web/aerolane.js does not exist: build the game\'s browser page first';
 const DOWNLOADS = ['/aerolane.js', '/aerolane.wasm', '/aerolane.data', '/aerolane-later.js',
-  '/aerolane-later.data'];
+  '/aerolane-later.data', '/aerolane-music.js', '/aerolane-music.data', '/aerolane-zh.js',
+  '/aerolane-zh.data', '/aerolane-en.js', '/aerolane-en.data'];
 // Where the menu's language button is on the design screen (origin top left).
 const LANGUAGE_BUTTON = { x: 582, y: 158 };
 
@@ -127,6 +128,33 @@ describe('a phone\'s first visit', { skip }, () => {
       await context.close();
     });
   }
+
+  // Each language's words come in a package of their own, the other language's behind the menu.
+  test('a switch to a language whose words are on their way waits under the bar', async () => {
+    const { context, page } = await newPhone(browser, { locale: 'en-US' });
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/aerolane-zh.data*', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('aerolane-menu').length > 0,
+      null, { timeout: 60_000 });
+    const logo = () => page.evaluate(() => Module.FS.analyzePath('/assets/sprites/png/ui/logo.png').exists);
+    assert.equal(await logo(), false, 'the Chinese words wait behind the menu');
+    await page.waitForTimeout(1500);
+    await tapDesign(page, LANGUAGE_BUTTON.x, LANGUAGE_BUTTON.y);
+    await page.waitForSelector('#loading', { state: 'visible' });
+    assert.equal(await page.isVisible('#loading-bar'), true, 'the bar, not a notice');
+    await speaks(page, 'zh');
+    release();
+    await page.waitForSelector('#loading', { state: 'hidden', timeout: 60_000 });
+    assert.equal(await logo(), true);
+    assert.equal(await page.evaluate(() => localStorage.getItem('aerolane-language')), 'zh');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
 
   test('a landscape tablet steers from the side bands', async () => {
     const { context, page } = await newPhone(browser, {

@@ -21,7 +21,8 @@ BUILD_LINE = re.compile(r"^const BUILD = .*;$", re.MULTILINE)
 PAGE_LINE = re.compile(r"^(\s*<script>window\.AEROLANE_BUILD = ).*(;</script>)$", re.MULTILINE)
 # The files the page's loader fetches itself (web/loader.js), compressed on the wire.
 DOWNLOADED = ("aerolane.js", "aerolane.wasm", "aerolane.data", "aerolane-later.js",
-              "aerolane-later.data")
+              "aerolane-later.data", "aerolane-music.js", "aerolane-music.data", "aerolane-zh.js", "aerolane-zh.data", "aerolane-en.js",
+              "aerolane-en.data")
 COMPRESSED = (".br", ".gz")
 
 

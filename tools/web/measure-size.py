@@ -5,9 +5,10 @@ with gzip -9, as a web server would send it, and the total.
     measure-size.py [BUILD_DIR]      # default build/web
 
 Parts: wasm, js (the runtime), data (tables, sprites, catalogs), font and sound (both inside
-the data package; its file list in aerolane.js says where), later (the package loaded behind
-the menu: the enemies' sprites, the map, the effects, the flights' music, the pilots'
-portraits), page (HTML with the page's scripts in it, manifest, icons, worker).
+the data package, its file list in aerolane.js says where; and the menu's music, a package of
+its own), later (the package loaded behind the menu: the enemies' sprites, the map, the
+effects, the flights' music, the pilots' portraits, the other planes' pictures), words (the two packages of the sprites with words drawn in, one for each
+language), page (HTML with the page's scripts in it, manifest, icons, worker).
 """
 
 import argparse
@@ -19,7 +20,9 @@ from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[2]
 PACKAGE = re.compile(r"loadPackage\((\{\"files\":.*?\})\)")
-PARTS = ("wasm", "js", "data", "font", "sound", "later", "page")
+PARTS = ("wasm", "js", "data", "font", "sound", "later", "words", "page")
+PACKAGES = {"aerolane-later.data": "later", "aerolane-music.data": "sound", "aerolane-zh.data": "words",
+            "aerolane-en.data": "words"}
 BUDGET = 8_000_000  # compressed bytes: a first visit on a phone's connection
 COMPRESSED = (".br", ".gz")  # compress.py's copies, sent instead of their files
 
@@ -61,9 +64,7 @@ def measure(build_dir):
     for path in sorted(p for p in build_dir.rglob("*") if p.is_file()):
         if path.name == "aerolane.data" or path.suffix in COMPRESSED:
             continue
-        part = {".wasm": "wasm", ".js": "js"}.get(path.suffix, "page")
-        if path.name == "aerolane-later.data":
-            part = "later"
+        part = PACKAGES.get(path.name) or {".wasm": "wasm", ".js": "js"}.get(path.suffix, "page")
         served["page" if path.name == "sw.js" else part].append(path.read_bytes())
     packed = {part: b"" for part in PARTS}
     for part, content in packed_files(build_dir):

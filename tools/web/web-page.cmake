@@ -16,13 +16,24 @@ function(aerolane_web_page target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
   # What the menu never needs (the flights' enemies, map, effects and music, the pilots'
-  # portraits): a second package, loaded behind the menu.
+  # portraits, the other planes' pictures): a second package, loaded behind the menu; and the
+  # menu's music, a package of its own loaded first behind it.
   set(later "${CMAKE_CURRENT_BINARY_DIR}/web-stage-later")
+  # The sprites with words drawn in: a package for each language, the player's loaded before
+  # the menu and the other's behind it.
+  set(languages zh en)
+  set(language_args)
+  set(language_contents)
+  foreach(language IN LISTS languages)
+    list(APPEND language_args --language "${language}=${CMAKE_CURRENT_BINARY_DIR}/web-stage-${language}")
+    list(APPEND language_contents "${CMAKE_CURRENT_BINARY_DIR}/web-stage-${language}.contents")
+  endforeach()
   if(NOT TARGET aerolane_web_stage)
     add_custom_target(aerolane_web_stage
       COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/stage-assets.py" --out "${stage}"
-              --later "${later}"
+              --later "${later}" --music "${CMAKE_CURRENT_BINARY_DIR}/web-stage-music" ${language_args}
       BYPRODUCTS "${stage}.contents" "${later}.contents"
+                 "${CMAKE_CURRENT_BINARY_DIR}/web-stage-music.contents" ${language_contents}
       COMMENT "Staging the page's assets"
       VERBATIM)
   endif()
@@ -62,13 +73,23 @@ function(aerolane_web_page target)
     endforeach()
   endforeach()
   file(GLOB icons "${_aerolane_repo}/web/icons/*.png")
-  add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
-    COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${AEROLANE_FILE_PACKAGER}"
-            "${arg_OUTPUT_DIR}/aerolane-later.data" --preload "${later}@/"
-            "--js-output=${arg_OUTPUT_DIR}/aerolane-later.js"
-    DEPENDS "${later}.contents" aerolane_web_stage
-    COMMENT "Packing the music for later"
-    VERBATIM)
+  # The packages the page loads beside the program's own, each a data file and the script that
+  # unpacks it.
+  set(packages later music ${languages})
+  set(package_files)
+  set(downloads aerolane.js aerolane.wasm aerolane.data)
+  foreach(package IN LISTS packages)
+    set(out "${arg_OUTPUT_DIR}/aerolane-${package}")
+    add_custom_command(OUTPUT "${out}.data" "${out}.js"
+      COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${AEROLANE_FILE_PACKAGER}"
+              "${out}.data" --preload "${CMAKE_CURRENT_BINARY_DIR}/web-stage-${package}@/"
+              "--js-output=${out}.js"
+      DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/web-stage-${package}.contents" aerolane_web_stage
+      COMMENT "Packing the package aerolane-${package}"
+      VERBATIM)
+    list(APPEND package_files "${out}.data" "${out}.js")
+    list(APPEND downloads aerolane-${package}.js aerolane-${package}.data)
+  endforeach()
   add_custom_command(OUTPUT "${arg_OUTPUT_DIR}/sw.js"
     COMMAND ${CMAKE_COMMAND} -E copy "${_aerolane_repo}/web/manifest.webmanifest" "${arg_OUTPUT_DIR}/"
     # An older build's copies beside the page would otherwise be listed and cached as well.
@@ -77,11 +98,11 @@ function(aerolane_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${_aerolane_repo}/web/icons" "${arg_OUTPUT_DIR}/icons"
     # The downloads compressed first, as the page learns their sizes; then the rest.
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
-            aerolane.js aerolane.wasm aerolane.data aerolane-later.js aerolane-later.data
+            ${downloads}
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/make-sw-manifest.py" "${arg_OUTPUT_DIR}"
     COMMAND "${AEROLANE_SYSTEM_PYTHON}" "${_aerolane_web_tools}/compress.py" "${arg_OUTPUT_DIR}"
     DEPENDS ${target} ${shell} ${icons} "${_aerolane_repo}/web/sw.js"
-            "${arg_OUTPUT_DIR}/aerolane-later.data" "${arg_OUTPUT_DIR}/aerolane-later.js"
+            ${package_files}
             "${_aerolane_web_tools}/make-sw-manifest.py" "${_aerolane_web_tools}/compress.py"
             "${_aerolane_web_tools}/inline-scripts.py"
     COMMENT "Writing the page and its service worker into ${arg_OUTPUT_DIR}"

@@ -39,6 +39,7 @@ constexpr Entry TABLE[] = {
     {"common.metres", "{0}米", "{0} m"},
     {"common.none", "无", "None"},
     {"common.ok", "确定", "OK"},
+    {"common.planes_arriving", "战机资源下载中… {0}%", "The planes' art is on its way... {0}%"},
     {"common.used_up_today", "今日次数已用完", "None left today"},
     {"common.watch_video", "观看视频", "Watch Video"},
     {"flight.boss", "首领", "Boss"},

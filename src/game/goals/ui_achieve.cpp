@@ -6,6 +6,7 @@
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
 #include "game/goals/achievements.hpp"
+#include "game/records/ui_records.hpp"
 
 int UI_Achieve::pages() const {
     return std::max(1, (achievements::count() + PER_PAGE - 1) / PER_PAGE);
@@ -56,7 +57,7 @@ void UI_Achieve::btnPage(int step) {
 }
 
 void UI_Achieve::btnRecords() {
-    App::open(ScreenId::ui_records);
+    UI_Records::open();
 }
 
 void UI_Achieve::btnClose() {

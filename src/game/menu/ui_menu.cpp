@@ -56,8 +56,7 @@ void UI_Menu::btnPress(int index) {
     stopWaiting();
     switch (index) {
         case 0:
-            node().setShown(false);
-            App::open(ScreenId::ui_plane);
+            openWhenArtIn({ScreenId::ui_plane, "common.planes_arriving", true});
             break;
         case 1:
             App::open(ScreenId::ui_achieve);
@@ -77,33 +76,30 @@ void UI_Menu::btnPress(int index) {
             App::open(ScreenId::ui_ready);
             break;
         case 12:
-            openPilots();
+            openWhenArtIn({ScreenId::ui_jsy, "menu.pilots_arriving", true});
             break;
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
 }
 
-void UI_Menu::openPilots() {
-    if (std::optional<int> share =
-            UI_Ready::art_arriving ? UI_Ready::art_arriving() : std::nullopt) {
-        waiting_ = true;
-        txt_arriving->setShown(true);
-        strings::say(*txt_arriving, {"menu.pilots_arriving", {std::to_string(*share)}});
+void UI_Menu::openWhenArtIn(Later later) {
+    if (!UI_Ready::artIn(*txt_arriving, later.line)) {
+        waiting_ = later;
         return;
     }
-    stopWaiting();
-    node().setShown(false);
-    App::open(ScreenId::ui_jsy);
+    waiting_.reset();
+    if (later.covers) node().setShown(false);
+    App::open(later.screen);
 }
 
 void UI_Menu::stopWaiting() {
-    waiting_ = false;
+    waiting_.reset();
     txt_arriving->setShown(false);
 }
 
 void UI_Menu::btnChallenge() {
-    App::open(ScreenId::ui_challenge);
+    openWhenArtIn({ScreenId::ui_challenge, "common.planes_arriving", false});
 }
 
 void UI_Menu::btnLanguage() {
@@ -161,7 +157,7 @@ void UI_Menu::frameTick() {
     showBalances();
     showDots();
     lastTime = now;
-    if (waiting_) openPilots();
+    if (waiting_) openWhenArtIn(*waiting_);
 }
 
 void UI_Menu::makeFreeGold() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/free_gold_offer.hpp"
 #include "game/core/screen.hpp"
 
@@ -25,8 +27,9 @@ class UI_Menu : public ScreenController {
     // button with the dot and a tip, shown once per store (hint_goals), for a few seconds.
     Node* hint_goals = nullptr;
     static constexpr float HINT_SECONDS = 6;
-    // The pilots' screen asked for while its portraits arrive (the browser loads them with the
-    // flights' art, behind the menu): how far they have come, until the screen opens by itself.
+    // The hangar, the pilots' screen or the challenge card asked for while its art arrives (the
+    // browser loads the pilots' portraits and the other planes' pictures with the flights' art,
+    // behind the menu): how far it has come, until the screen opens by itself.
     Node* txt_arriving = nullptr;
 
     void init() override;
@@ -41,9 +44,16 @@ class UI_Menu : public ScreenController {
     void refrushFreeGold();
 
   private:
-    void openPilots();
+    // A screen whose art may still be on its way: `line` says how far it has come meanwhile;
+    // `covers` hides the menu under it.
+    struct Later {
+        ScreenId screen;
+        const char* line;
+        bool covers;
+    };
+    void openWhenArtIn(Later later);
     void stopWaiting();
-    bool waiting_ = false;
+    std::optional<Later> waiting_;
     void showBalances();
     void showDots();
     void pointAtGoals();

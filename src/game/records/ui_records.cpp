@@ -1,10 +1,13 @@
 #include "game/records/ui_records.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/loop/engine.hpp"
+#include "game/core/app.hpp"
 #include "game/core/strings.hpp"
+#include "game/shop/ui_ready.hpp"
 
 // Minutes and seconds after a larger unit take two digits.
 static std::string twoDigits(int v) {
@@ -19,6 +22,12 @@ std::string formatFlightTime(int seconds) {
         return strings::text("records.time_h", {std::to_string(h), twoDigits(m), twoDigits(s)});
     if (m > 0) return strings::text("records.time_m", {std::to_string(m), twoDigits(s)});
     return strings::text("records.time_s", {std::to_string(s)});
+}
+
+void UI_Records::open() {
+    if (std::optional<int> share = UI_Ready::artShare())
+        return App::makeTS(strings::text("common.planes_arriving", {std::to_string(*share)}));
+    App::open(ScreenId::ui_records);
 }
 
 void UI_Records::init() {

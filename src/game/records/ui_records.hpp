@@ -36,6 +36,10 @@ class UI_Records : public ScreenController {
     static inline std::function<void()> pick_replay;
     static inline std::function<void(const std::string& file)> open_replay_file;
 
+    // Opens the records over the screen that asks; while the planes' pictures are on their way
+    // (the browser loads them behind the menu), a message says how far they have come instead.
+    static void open();
+
     void init() override;
     void btnClose();
     void btnWatch(int plane);

@@ -6,6 +6,7 @@
 #include "game/core/app.hpp"
 #include "game/core/progress_file.hpp"
 #include "game/core/strings.hpp"
+#include "game/records/ui_records.hpp"
 #include "game/settings/ui_import.hpp"
 
 void UI_Set::init() {
@@ -53,7 +54,7 @@ void UI_Set::btnSet(int index) {
 }
 
 void UI_Set::btnRecords() {
-    App::open(ScreenId::ui_records);
+    UI_Records::open();
 }
 
 void UI_Set::btnExport() {

@@ -46,31 +46,43 @@ void UI_Ready::btnGood(int index) {
     dialog->need<UI_BuySell>().init(shop_state, index);
 }
 
+std::optional<int> UI_Ready::artShare() {
+    return art_arriving ? art_arriving() : std::nullopt;
+}
+
+bool UI_Ready::artIn(Node& line, const char* key) {
+    std::optional<int> share = artShare();
+    line.setShown(share.has_value());
+    if (share) strings::say(line, {key, {std::to_string(*share)}});
+    return !share;
+}
+
 void UI_Ready::btnFight() {
-    if (std::optional<int> share = art_arriving ? art_arriving() : std::nullopt) {
-        waiting_ = true;
-        txt_arriving->setShown(true);
-        strings::say(*txt_arriving, {"ready.art_arriving", {std::to_string(*share)}});
+    openWhenArtIn(ScreenId::ui_game);
+}
+
+void UI_Ready::openWhenArtIn(ScreenId screen) {
+    bool flight = screen == ScreenId::ui_game;
+    if (!artIn(*txt_arriving, flight ? "ready.art_arriving" : "common.planes_arriving")) {
+        waiting_ = screen;
         return;
     }
-    stopWaiting();
+    waiting_.reset();
     node().setShown(false);
-    App::open(ScreenId::ui_game);
+    App::open(screen);
 }
 
 void UI_Ready::frameTick() {
-    if (waiting_) btnFight();
+    if (waiting_) openWhenArtIn(*waiting_);
 }
 
 void UI_Ready::stopWaiting() {
-    waiting_ = false;
+    waiting_.reset();
     txt_arriving->setShown(false);
 }
 
 void UI_Ready::btnPlane() {
-    stopWaiting();
-    node().setShown(false);
-    App::open(ScreenId::ui_plane);
+    openWhenArtIn(ScreenId::ui_plane);
 }
 
 void UI_Ready::btnBack() {

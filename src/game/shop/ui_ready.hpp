@@ -24,6 +24,11 @@ class UI_Ready : public ScreenController {
     // share of it in so far, 0 to 100; none once it is all in. Unset, as everywhere else, a
     // flight never waits.
     static std::function<std::optional<int>()> art_arriving;
+    // The share of that art in so far; none once it is all in (or where nothing arrives late).
+    static std::optional<int> artShare();
+    // Shows on `line`, under the text `key`, how far the art has come while it arrives, and hides
+    // it once it is in; true then.
+    static bool artIn(Node& line, const char* key);
 
     void init() override;
     void dealUI();
@@ -34,11 +39,12 @@ class UI_Ready : public ScreenController {
     void btnPlane();
     void btnBack();
     void btnMoney(int kind);
-    // A flight asked for while its art arrives starts the frame it is in.
+    // A flight (or the hangar) asked for while its art arrives opens the frame it is in.
     void frameTick() override;
 
   private:
     void drawCards();
+    void openWhenArtIn(ScreenId screen);
     void stopWaiting();
-    bool waiting_ = false;
+    std::optional<ScreenId> waiting_;
 };
