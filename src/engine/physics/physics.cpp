@@ -68,7 +68,14 @@ void Physics::addEntry(Node& n) {
     const Collider& c = *n.collider;
     WorldTransform w = worldOf(n, c.offset);
     Vec2 ws = w.scale, centre = w.pos;
-    Entry e{&n, packHandle(n.handle()), {}, {}, centre, 0, c.category, c.mask, 0, 0, 0, 0};
+    // Filled where it lies: an entry built aside and copied in is read back before its parts'
+    // stores have landed, a stall on every collider.
+    Entry& e = colliders_.emplace_back();
+    e.node = &n;
+    e.key = packHandle(n.handle());
+    e.centre = centre;
+    e.category = c.category;
+    e.mask = c.mask;
     if (c.shape == ColliderShape::Circle) {
         e.radius = c.radius * std::max(std::fabs(ws.x), std::fabs(ws.y));
         e.min = {centre.x - e.radius, centre.y - e.radius};
@@ -83,18 +90,18 @@ void Physics::addEntry(Node& n) {
         e.min = {centre.x - ex, centre.y - ey};
         e.max = {centre.x + ex, centre.y + ey};
     }
-    auto [x0, y0, x1, y1] = floorToInt4(e.min.x, e.min.y, e.max.x, e.max.y, 1.f / cell_size);
+    auto [x0, y0, x1, y1] = floorToInt4(e.min.x, e.min.y, e.max.x, e.max.y, per_cell_);
     e.x0 = x0;
     e.y0 = y0;
     e.x1 = x1;
     e.y1 = y1;
-    colliders_.push_back(e);
 }
 
 // One walk: a node's body moves before its collider is read, and every ancestor comes before
 // it, so each collider sees the positions after this step's integration.
 void Physics::integrateAndCollect(float dt) {
     colliders_.clear();
+    per_cell_ = 1.f / cell_size;
     for (Node* node : Engine::get().scene.activeNodes()) {
         Node& n = *node;
         if (n.body) {

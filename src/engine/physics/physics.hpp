@@ -82,6 +82,7 @@ class Physics {
 
     // Kept from step to step so that a step allocates only when the field grows.
     uint64_t steps_ = 0;
+    float per_cell_ = 1;  // 1 / cell_size, divided once a step rather than for each collider
     std::vector<Entry> colliders_;
     std::vector<Group> groups_;
     size_t groups_used_ = 0;
