@@ -59,10 +59,6 @@ struct Seen {
     float due = 0;
 };
 
-uint64_t keyOf(const Node& n) {
-    return (uint64_t(n.handle().generation) << 32) | n.handle().index;
-}
-
 // How far apart two collider shapes are (negative when they overlap), approximately: the
 // plane's box against a box or a circle, unrotated.
 float gapToPlane(const Node& plane, const Node& other) {
@@ -206,39 +202,55 @@ class Bot {
             Rect box = pixelBounds(View{}, item.world, centred(item.size));
             return box.right() >= 0 && box.x <= DESIGN_W && box.bottom() >= 0 && box.y <= DESIGN_H;
         };
-        visible_.clear();
         for (const Node* layer :
              {g.enemy_layer, g.bullet_layer_enemy, g.yunshi_layer, g.item_layer}) {
             if (!layer) continue;
             findThingsDrawn(*layer, eng().sprites, eng().looks, on_screen, seen_);
-            for (const Node* thing : seen_) visible_.push_back(keyOf(*thing));
+            for (const Node* thing : seen_) {
+                Trace& t = traceOf(*thing);
+                t.seen_look = looks_;
+                t.seen_generation = thing->handle().generation;
+            }
         }
     }
 
+    // What the bot remembers of the thing in a node slot: the look it was last seen at, and
+    // where it was at the last look that placed it.
+    struct Trace {
+        long long seen_look = -1;
+        uint32_t seen_generation = 0;
+        long long placed_look = -1;
+        uint32_t placed_generation = 0;
+        Vec2 pos;
+    };
+    Trace& traceOf(const Node& n) {
+        uint32_t slot = n.handle().index;
+        if (slot >= traces_.size()) traces_.resize(slot + 1);
+        return traces_[slot];
+    }
+
     void look(UI_Game& g) {
+        ++looks_;
         collectVisible(g);
         float since = float(frames() - last_look_) * float(Host::FRAME);
         last_look_ = frames();
-        std::sort(visible_.begin(), visible_.end());
-        before_.swap(last_pos_);
-        last_pos_.clear();
-        std::sort(before_.begin(), before_.end(),
-                  [](const auto& x, const auto& y) { return x.first < y.first; });
         auto collect = [&](Node* layer, std::vector<Seen>& out, auto fill) {
             out.clear();
             if (!layer) return;
             for (auto& c : layer->children()) {
-                if (!c->alive() || !std::binary_search(visible_.begin(), visible_.end(), keyOf(*c)))
-                    continue;
+                if (!c->alive()) continue;
+                uint32_t generation = c->handle().generation;
+                Trace& t = traceOf(*c);
+                if (t.seen_look != looks_ || t.seen_generation != generation) continue;
                 Seen s;
                 s.pos = {c->pos.x, c->pos.y};
                 s.half = {std::max(c->size.x, 40.f) / 2, std::max(c->size.y, 40.f) / 2};
-                uint64_t key = keyOf(*c);
-                last_pos_.push_back({key, s.pos});
-                auto it = std::lower_bound(before_.begin(), before_.end(), key,
-                                           [](const auto& x, uint64_t k) { return x.first < k; });
-                if (it != before_.end() && it->first == key && since > 0)
-                    s.vel = (s.pos - it->second) * (1.f / since);
+                // Its speed from where it was at the look before, when that look placed it.
+                if (t.placed_look == looks_ - 1 && t.placed_generation == generation && since > 0)
+                    s.vel = (s.pos - t.pos) * (1.f / since);
+                t.placed_look = looks_;
+                t.placed_generation = generation;
+                t.pos = s.pos;
                 if (!fill(*c, s)) continue;
                 out.push_back(s);
             }
@@ -551,10 +563,8 @@ class Bot {
     std::vector<Seen> enemies_, bullets_, meteors_, items_;
     Reckoning reckoning_;
     std::vector<const Node*> seen_;
-    // The field's things seen at this look, and where each was at this look and the last, by
-    // key (sorted for the look-ups).
-    std::vector<uint64_t> visible_;
-    std::vector<std::pair<uint64_t, Vec2>> last_pos_, before_;
+    std::vector<Trace> traces_;  // by node slot
+    long long looks_ = 0;
     long long last_look_ = 0;
     // Warnings by column, with when the bot first and last saw each.
     struct Warning {
