@@ -32,6 +32,13 @@ Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_si
     return n;
 }
 
+Node& waitLine(Node& parent, const std::string& name, Vec2 pos) {
+    Node& n = text(parent, name, std::string{}, pos, 24, CYAN, {560, 40});
+    n.addImage("ui/tip_bg").slice = 20;
+    n.setShown(false);
+    return n;
+}
+
 static AudioSource* click_sound = nullptr;
 
 void setClickSound(AudioSource* source) {

@@ -25,6 +25,9 @@ Node& text(Node& parent, const std::string& name, const std::string& str, Vec2 p
 // A text showing a string-table entry, in the language of the moment.
 Node& text(Node& parent, const std::string& name, Say say, Vec2 pos, int font_size = 28,
            Color color = WHITE, Vec2 box = {400, 50});
+// A line telling the player what the screen waits for, on a dark plate so that it reads over
+// whatever lies under it; hidden until there is something to say.
+Node& waitLine(Node& parent, const std::string& name, Vec2 pos);
 // The soft click every kit button makes when pressed (while sound is on).
 void setClickSound(AudioSource* source);
 // The top bar, in the same place on every screen: the back button (on the menu, settings) at

@@ -28,8 +28,8 @@ Node& buildMenuScreen(Node& root) {
     bigButton(s, "btn_start", "ui/menu_start", {0, -300}, press(10), Say{"menu.play"}, 44);
     bigButton(s, "btn_plane", "ui/menu_hangar", {-150, -440}, press(0), Say{"common.hangar"}, 38);
     bigButton(s, "btn_jsy", "ui/menu_pilot", {150, -440}, press(12), Say{"pilots.title"}, 36);
-    c.txt_arriving = &kit::text(s, "txt_arriving", "", {0, -200}, 24, kit::CYAN, {560, 36});
-    c.txt_arriving->setShown(false);
+    // Between Play and the two buttons that may have to wait, clear of the day's challenge.
+    c.txt_arriving = &kit::waitLine(s, "txt_arriving", {0, -370});
     kit::button(s, "btn_set", "ui/menu_set", kit::BACK_AT, press(5), {}, kit::BACK_SIZE);
     // The other language, named in itself, one tap from the first screen.
     kit::button(

@@ -60,8 +60,8 @@ Node& buildReadyScreen(Node& root) {
     kit::button(
         s, "btn_fight", "ui/btn_yellow", {90, -460}, [&c] { c.btnFight(); }, Say{"ready.fight"},
         {300, 96}, 40);
-    c.txt_arriving = &kit::text(s, "txt_arriving", "", {0, -386}, 24, kit::CYAN, {560, 36});
-    c.txt_arriving->setShown(false);
+    // Over the last card while the flight waits: the cards fill the room above the buttons.
+    c.txt_arriving = &kit::waitLine(s, "txt_arriving", {0, -386});
     return s;
 }
 
