@@ -159,7 +159,7 @@
         return error ? writeSaveFolder() : error;
       }).then(function (error) {
         if (error) console.error('[save] writing IndexedDB failed:', error);
-        if (Module.calledRun) {
+        if (Module.calledRun && Module._aerolane_saves_written) {
           Module.ccall('aerolane_saves_written', null, ['string'], [error ? String(error) : '']);
         }
       });

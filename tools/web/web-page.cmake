@@ -1,7 +1,8 @@
-# aerolane_web_page(<target> OUTPUT_DIR <dir>): makes an emcmake executable the page's
-# program: <dir>/aerolane.{js,wasm,data} next to the page shell of web/ and the service
-# worker listing every file. The data package holds tools/web/stage-assets.py's folder at
-# the root of the virtual file system (/assets/..., the font where the game looks for it).
+# aerolane_web_page(<target> OUTPUT_DIR <dir> [EXPORTS <function>...]): makes an emcmake
+# executable the page's program: <dir>/aerolane.{js,wasm,data} next to the page shell of web/
+# and the service worker listing every file. The data package holds tools/web/stage-assets.py's
+# folder at the root of the virtual file system (/assets/..., the font where the game looks
+# for it).
 #
 # The C++ side's half of the page contract is in web/README.md.
 
@@ -13,7 +14,10 @@ find_program(AEROLANE_FILE_PACKAGER NAMES file_packager.py
   PATHS "${EMSCRIPTEN_ROOT_PATH}/tools" /usr/share/emscripten/tools NO_DEFAULT_PATH REQUIRED)
 
 function(aerolane_web_page target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_DIR" "EXPORTS")
+  # The page calls main and the automation's request; a program names what else it offers.
+  set(exports _main _aerolane_request ${arg_EXPORTS})
+  list(JOIN exports "," exports)
   set(stage "${CMAKE_CURRENT_BINARY_DIR}/web-stage")
   # What the menu never needs (the flights' enemies, map, effects and music, the pilots'
   # portraits, the other planes' pictures): a second package, loaded behind the menu; and the
@@ -55,7 +59,7 @@ function(aerolane_web_page target)
     -fexceptions
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=_main,_aerolane_request,_aerolane_import_progress,_aerolane_saves_written
+    -sEXPORTED_FUNCTIONS=${exports}
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,FS
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     -lidbfs.js
