@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/diagnostics/fingerprint.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/scene/tree_fingerprint.hpp"
 
 uint64_t stateHash(Engine& eng, const nlohmann::json& state) {
     Fingerprint f;
@@ -11,6 +11,6 @@ uint64_t stateHash(Engine& eng, const nlohmann::json& state) {
     std::ostringstream random;
     random << eng.random.engine();
     f.text(random.str());
-    f.tree(eng.scene.root());
+    fingerprintTree(f, eng.scene.root());
     return f.value();
 }

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/diagnostics/fingerprint.hpp"
 #include "engine/loop/engine.hpp"
+#include "engine/scene/tree_fingerprint.hpp"
 #include "game/core/app.hpp"
 
 uint64_t tablesFingerprint() {
@@ -37,7 +37,7 @@ uint64_t flightFingerprint(Engine& eng, bool with_places) {
         f.number(v);
     for (int n : App::item_has_num) f.number(n);
     if (with_places)
-        f.tree(*App::share()->ui_game);
+        fingerprintTree(f, *App::share()->ui_game);
     else
         shapes(f, *App::share()->ui_game);
     return f.value();

@@ -6,8 +6,6 @@
 
 #include "engine/core/math.hpp"
 
-class Node;
-
 // FNV-1a, 64 bits: the same on every machine and in every process. Any one byte changed in an
 // input of the same length changes the value, since each step is a bijection of the state.
 class Fingerprint {
@@ -30,9 +28,6 @@ class Fingerprint {
     void color(const Color& c) {
         for (float f : {c.r, c.g, c.b, c.a}) number(f);
     }
-    // A node and every live node under it, in tree order: name, tag, shown flag, position,
-    // rotation, scale, sprite, fill, text and colour.
-    void tree(const Node& n);
     uint64_t value() const { return h_; }
 
   private:
