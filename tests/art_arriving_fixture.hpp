@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/shop/ui_ready.hpp"
+#include "game/core/art_wait.hpp"
 #include "game_fixture.hpp"
 
 // The game as the browser starts it: the art loaded behind the menu still on its way, `share`
@@ -11,11 +11,11 @@ class ArtArrivingTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        UI_Ready::art_arriving = [this] { return share; };
+        ArtWait::arriving = [this] { return share; };
         seconds(1.1);
     }
     void TearDown() override {
-        UI_Ready::art_arriving = nullptr;
+        ArtWait::arriving = nullptr;
         GameTest::TearDown();
     }
     nlohmann::json shownScreens() { return sim({{"op", "state"}})["shown"]; }

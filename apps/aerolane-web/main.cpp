@@ -13,10 +13,10 @@
 #include "frontend/flight_controls.hpp"
 #include "frontend/sdl_app.hpp"
 #include "game/core/app.hpp"
+#include "game/core/art_wait.hpp"
 #include "game/core/options.hpp"
 #include "game/records/ui_records.hpp"
 #include "game/settings/ui_set.hpp"
-#include "game/shop/ui_ready.hpp"
 #include "host/game_options.hpp"
 #include "page.hpp"
 #include "web_automation.hpp"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             // Automation gets every package before main(); a player meets the menu first.
             game.art_arriving = 0;
             game.app->setArtArriving(true);
-            UI_Ready::art_arriving = [] { return game.art_arriving; };
+            ArtWait::arriving = [] { return game.art_arriving; };
             game.app->play(opt.game);
         }
     } catch (const std::runtime_error& e) {

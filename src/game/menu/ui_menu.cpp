@@ -10,11 +10,10 @@
 #include "game/goals/goals.hpp"
 #include "game/goals/inbox.hpp"
 #include "game/goals/missions.hpp"
-#include "game/shop/ui_ready.hpp"
 
 void UI_Menu::init() {
     lastTime = Engine::get().time.real_time;
-    stopWaiting();
+    wait_.cancel(*txt_arriving);
     img_plane->image->sprite = "plane/role_big" + std::to_string(App::plane_index) + "_0";
     challenge::restoreLeftover();
     goals::refresh();
@@ -53,10 +52,10 @@ void UI_Menu::showBalances() {
 
 void UI_Menu::btnPress(int index) {
     hint_goals->setShown(false);
-    stopWaiting();
+    wait_.cancel(*txt_arriving);
     switch (index) {
         case 0:
-            openWhenArtIn({ScreenId::ui_plane, "common.planes_arriving", true});
+            wait_.open(node(), *txt_arriving, {ScreenId::ui_plane, "common.planes_arriving", true});
             break;
         case 1:
             App::open(ScreenId::ui_achieve);
@@ -76,30 +75,15 @@ void UI_Menu::btnPress(int index) {
             App::open(ScreenId::ui_ready);
             break;
         case 12:
-            openWhenArtIn({ScreenId::ui_jsy, "menu.pilots_arriving", true});
+            wait_.open(node(), *txt_arriving, {ScreenId::ui_jsy, "menu.pilots_arriving", true});
             break;
         default:
             App::makeTS(strings::text("menu.coming_soon"));
     }
 }
 
-void UI_Menu::openWhenArtIn(Later later) {
-    if (!UI_Ready::artIn(*txt_arriving, later.line)) {
-        waiting_ = later;
-        return;
-    }
-    waiting_.reset();
-    if (later.covers) node().setShown(false);
-    App::open(later.screen);
-}
-
-void UI_Menu::stopWaiting() {
-    waiting_.reset();
-    txt_arriving->setShown(false);
-}
-
 void UI_Menu::btnChallenge() {
-    openWhenArtIn({ScreenId::ui_challenge, "common.planes_arriving", false});
+    wait_.open(node(), *txt_arriving, {ScreenId::ui_challenge, "common.planes_arriving", false});
 }
 
 void UI_Menu::btnLanguage() {
@@ -157,7 +141,7 @@ void UI_Menu::frameTick() {
     showBalances();
     showDots();
     lastTime = now;
-    if (waiting_) openWhenArtIn(*waiting_);
+    wait_.poll(node(), *txt_arriving);
 }
 
 void UI_Menu::makeFreeGold() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "game/core/art_wait.hpp"
 #include "game/core/free_gold_offer.hpp"
 #include "game/core/screen.hpp"
 
@@ -44,16 +43,7 @@ class UI_Menu : public ScreenController {
     void refrushFreeGold();
 
   private:
-    // A screen whose art may still be on its way: `line` says how far it has come meanwhile;
-    // `covers` hides the menu under it.
-    struct Later {
-        ScreenId screen;
-        const char* line;
-        bool covers;
-    };
-    void openWhenArtIn(Later later);
-    void stopWaiting();
-    std::optional<Later> waiting_;
+    ArtWait wait_;
     void showBalances();
     void showDots();
     void pointAtGoals();

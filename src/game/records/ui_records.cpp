@@ -6,8 +6,8 @@
 
 #include "engine/loop/engine.hpp"
 #include "game/core/app.hpp"
+#include "game/core/art_wait.hpp"
 #include "game/core/strings.hpp"
-#include "game/shop/ui_ready.hpp"
 
 // Minutes and seconds after a larger unit take two digits.
 static std::string twoDigits(int v) {
@@ -25,7 +25,7 @@ std::string formatFlightTime(int seconds) {
 }
 
 void UI_Records::open() {
-    if (std::optional<int> share = UI_Ready::artShare())
+    if (std::optional<int> share = ArtWait::share())
         return App::makeTS(strings::text("common.planes_arriving", {std::to_string(*share)}));
     App::open(ScreenId::ui_records);
 }

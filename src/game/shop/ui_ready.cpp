@@ -7,10 +7,8 @@
 #include "game/shop/img_shop.hpp"
 #include "game/shop/ui_buy_sell.hpp"
 
-std::function<std::optional<int>()> UI_Ready::art_arriving;
-
 void UI_Ready::init() {
-    stopWaiting();
+    wait_.cancel(*txt_arriving);
     shop_state = 0;
     btn_buy->image->sprite = "menu/btn_item_sell";
     kit::relabel(*btn_buy, Say{"shop.sell"});
@@ -46,47 +44,20 @@ void UI_Ready::btnGood(int index) {
     dialog->need<UI_BuySell>().init(shop_state, index);
 }
 
-std::optional<int> UI_Ready::artShare() {
-    return art_arriving ? art_arriving() : std::nullopt;
-}
-
-bool UI_Ready::artIn(Node& line, const char* key) {
-    std::optional<int> share = artShare();
-    line.setShown(share.has_value());
-    if (share) strings::say(line, {key, {std::to_string(*share)}});
-    return !share;
-}
-
 void UI_Ready::btnFight() {
-    openWhenArtIn(ScreenId::ui_game);
-}
-
-void UI_Ready::openWhenArtIn(ScreenId screen) {
-    bool flight = screen == ScreenId::ui_game;
-    if (!artIn(*txt_arriving, flight ? "ready.art_arriving" : "common.planes_arriving")) {
-        waiting_ = screen;
-        return;
-    }
-    waiting_.reset();
-    node().setShown(false);
-    App::open(screen);
+    wait_.open(node(), *txt_arriving, {ScreenId::ui_game, "ready.art_arriving", true});
 }
 
 void UI_Ready::frameTick() {
-    if (waiting_) openWhenArtIn(*waiting_);
-}
-
-void UI_Ready::stopWaiting() {
-    waiting_.reset();
-    txt_arriving->setShown(false);
+    wait_.poll(node(), *txt_arriving);
 }
 
 void UI_Ready::btnPlane() {
-    openWhenArtIn(ScreenId::ui_plane);
+    wait_.open(node(), *txt_arriving, {ScreenId::ui_plane, "common.planes_arriving", true});
 }
 
 void UI_Ready::btnBack() {
-    stopWaiting();
+    wait_.cancel(*txt_arriving);
     node().setShown(false);
     App::initMenuEx();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <vector>
 
+#include "game/core/art_wait.hpp"
 #include "game/core/screen.hpp"
 
 class Node;
@@ -20,16 +19,6 @@ class UI_Ready : public ScreenController {
     int shop_state = 0;
     Node* txt_arriving = nullptr;
 
-    // Where the flights' art is still on its way (the browser loads it behind the menu): the
-    // share of it in so far, 0 to 100; none once it is all in. Unset, as everywhere else, a
-    // flight never waits.
-    static std::function<std::optional<int>()> art_arriving;
-    // The share of that art in so far; none once it is all in (or where nothing arrives late).
-    static std::optional<int> artShare();
-    // Shows on `line`, under the text `key`, how far the art has come while it arrives, and hides
-    // it once it is in; true then.
-    static bool artIn(Node& line, const char* key);
-
     void init() override;
     void dealUI();
     void dealMoney() override;
@@ -44,7 +33,5 @@ class UI_Ready : public ScreenController {
 
   private:
     void drawCards();
-    void openWhenArtIn(ScreenId screen);
-    void stopWaiting();
-    std::optional<ScreenId> waiting_;
+    ArtWait wait_;
 };
