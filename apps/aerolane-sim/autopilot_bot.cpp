@@ -463,18 +463,16 @@ class Bot {
             else if (e->rams)
                 s[j] -= e->ram_cost;
         }
-        auto subtract = [&](const std::vector<Mark>& marks, float reach) {
+        // Taking a cost away is adding its negation, to the last bit.
+        auto add = [&](const std::vector<Mark>& marks, float reach, float sign) {
             for (const Mark& m : marks)
                 eachColumnNear(
                     m.x, reach, [&](int j) { return std::fabs(m.x - xs[j]) < reach; },
-                    [&](int j) { s[j] -= m.cost; });
+                    [&](int j) { s[j] += sign * m.cost; });
         };
-        subtract(r.rocks_and_warnings, 65 + PLANE_HALF);
-        subtract(r.bullets, 55);
-        for (const Mark& it : r.items)
-            eachColumnNear(
-                it.x, 70, [&](int j) { return std::fabs(it.x - xs[j]) < 70; },
-                [&](int j) { s[j] += it.cost; });
+        add(r.rocks_and_warnings, 65 + PLANE_HALF, -1);
+        add(r.bullets, 55, -1);
+        add(r.items, 70, 1);
     }
 
     void act(UI_Game& g) {

@@ -19,9 +19,10 @@ class PathTable {
     // Sets the value of `key`, adding the key when it is new.
     void set(std::string_view key, const T* value) {
         if ((used_ + 1) * 2 > slots_.size()) grow();
-        Slot& s = slotOf(key, hash(key));
+        uint64_t h = hash(key);
+        Slot& s = slotOf(key, h);
         if (!s.value) ++used_;
-        s = {hash(key), key, value};
+        s = {h, key, value};
     }
 
     const T* find(std::string_view key) const {
