@@ -82,6 +82,14 @@ Pager pager(Node& parent, float y, std::function<void(int)> on_turn) {
     return out;
 }
 
+int pageCount(int items, int per_page) {
+    return std::max(1, (items + per_page - 1) / per_page);
+}
+
+int turned(int page, int step, int pages) {
+    return std::clamp(std::clamp(page, 0, pages - 1) + std::clamp(step, -1, 1), 0, pages - 1);
+}
+
 void Pager::show(int page, int pages) const {
     txt->text->str = std::to_string(page + 1) + " / " + std::to_string(pages);
     btn_prev->button->interactable = page > 0;

@@ -48,5 +48,10 @@ struct Pager {
     void show(int page, int pages) const;
 };
 Pager pager(Node& parent, float y, std::function<void(int)> on_turn);
+// How many pages `items` take, `per_page` a page; one at least, for an empty list.
+int pageCount(int items, int per_page);
+// `page` brought within `pages` (it may have been set from outside, or the list shrunk), then
+// turned by `step`, one page at most either way, and kept within them.
+int turned(int page, int step, int pages);
 
 }  // namespace goal_panel

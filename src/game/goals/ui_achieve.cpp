@@ -1,7 +1,5 @@
 #include "game/goals/ui_achieve.hpp"
 
-#include <algorithm>
-
 #include "engine/scene/node.hpp"
 #include "game/core/app.hpp"
 #include "game/core/strings.hpp"
@@ -9,12 +7,12 @@
 #include "game/records/ui_records.hpp"
 
 int UI_Achieve::pages() const {
-    return std::max(1, (achievements::count() + PER_PAGE - 1) / PER_PAGE);
+    return goal_panel::pageCount(achievements::count(), PER_PAGE);
 }
 
 // The page may have been set from outside (automation) or the table may have shrunk.
 void UI_Achieve::keepPage() {
-    page = std::clamp(page, 0, pages() - 1);
+    page = goal_panel::turned(page, 0, pages());
 }
 
 void UI_Achieve::init() {
@@ -51,8 +49,7 @@ void UI_Achieve::btnClaim(int row) {
 }
 
 void UI_Achieve::btnPage(int step) {
-    keepPage();
-    page = std::clamp(page + std::clamp(step, -1, 1), 0, pages() - 1);
+    page = goal_panel::turned(page, step, pages());
     dealUI();
 }
 

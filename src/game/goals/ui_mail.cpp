@@ -1,7 +1,5 @@
 #include "game/goals/ui_mail.hpp"
 
-#include <algorithm>
-
 #include "engine/scene/node.hpp"
 #include "game/core/strings.hpp"
 #include "game/goals/inbox.hpp"
@@ -23,13 +21,13 @@ std::string shownArg(const inbox::Mail& m) {
 }  // namespace
 
 int UI_Mail::pages() const {
-    return std::max(1, (inbox::count() + PER_PAGE - 1) / PER_PAGE);
+    return goal_panel::pageCount(inbox::count(), PER_PAGE);
 }
 
 int UI_Mail::indexAt(int row) {
     if (row < 0 || row >= PER_PAGE) return -1;
     // The page may have been set from outside (automation).
-    page = std::clamp(page, 0, pages() - 1);
+    page = goal_panel::turned(page, 0, pages());
     int index = inbox::count() - 1 - (page * PER_PAGE + row);
     return index >= 0 ? index : -1;
 }
@@ -62,7 +60,7 @@ void UI_Mail::btnClaim(int row) {
 }
 
 void UI_Mail::btnPage(int step) {
-    page = std::clamp(std::clamp(page, 0, pages() - 1) + std::clamp(step, -1, 1), 0, pages() - 1);
+    page = goal_panel::turned(page, step, pages());
     dealUI();
 }
 
